@@ -8,12 +8,13 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, KeyEase>, 8> kEaseNames{{
+constexpr std::array<std::pair<std::string_view, KeyEase>, 9> kEaseNames{{
     {"smooth", KeyEase::Smooth},
     {"linear", KeyEase::Linear},
     {"in", KeyEase::In},
     {"out", KeyEase::Out},
     {"back", KeyEase::Back},
+    {"windup", KeyEase::Windup},
     {"bounce", KeyEase::Bounce},
     {"elastic", KeyEase::Elastic},
     {"step", KeyEase::Step},
@@ -53,6 +54,8 @@ float applyEase(KeyEase ease, float time) {
             return ease::sineOut(time);
         case KeyEase::Back:
             return ease::backOut(time);
+        case KeyEase::Windup:
+            return ease::backIn(time);
         case KeyEase::Bounce:
             return bounce(time);
         case KeyEase::Elastic:

@@ -11,7 +11,7 @@
 namespace engine {
 
 /// How a value travels to a key; see docs/formats/keys.md.
-enum class KeyEase { Smooth, Linear, In, Out, Back, Bounce, Elastic, Step };
+enum class KeyEase { Smooth, Linear, In, Out, Back, Windup, Bounce, Elastic, Step };
 
 std::optional<KeyEase> keyEaseNamed(std::string_view name);
 /// The share of the way that is done after a share of the time.

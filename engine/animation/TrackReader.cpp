@@ -10,7 +10,7 @@ bool readJsonFile(const std::string& name, const std::function<void(const Json&)
     const auto text = files().read(name);
     if (!text) return false;
     try {
-        reader(Json::parse(*text));
+        reader(Json::parse(*text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true));
         return true;
     } catch (const Json::parse_error&) {
         // The parser's message quotes the offending bytes, which may be any noise.
