@@ -1,0 +1,114 @@
+#include "desktop/Window.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <string_view>
+
+using namespace engine;
+
+namespace {
+
+/// Leaves room for the title bar and the desktop's panels.
+constexpr float kShareOfDisplay = 0.9f;
+constexpr int kLeastSide = 160;
+
+Size sizeOf(int width, int height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void request(const SurfaceAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
+Size fittedToDisplay(Size frame) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return frame;
+    const Size largest = letterbox(frame, sizeOf(usable.w, usable.h) * kShareOfDisplay).size;
+    return largest.height < frame.height ? largest : frame;
+}
+
+/// Without a display SDL falls back on a driver that draws where nobody sees it.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Rect letterbox(Size frame, Size area) {
+    const Size fitted = frame * std::min(area.width / frame.width, area.height / frame.height);
+    const Size size{std::max(1.0f, std::round(fitted.width)),
+                    std::max(1.0f, std::round(fitted.height))};
+    const Vec2 corner = area.centre() - size.centre();
+    return {{std::floor(corner.x), std::floor(corner.y)}, size};
+}
+
+Window::Window(Size frame, Mode mode, const SurfaceAttributes& attributes) : frame_(frame) {
+    if (mode == Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+    if (fellBackToNoDisplay()) {
+        SDL_SetError("neither X11 nor Wayland answers");
+        fail("no display");
+    }
+    request(attributes);
+
+    const Size size = mode == Mode::Offscreen ? frame : fittedToDisplay(frame);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Hair Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    if (!window_) fail("cannot open a window");
+    if (mode != Mode::Offscreen) SDL_SetWindowMinimumSize(window_, kLeastSide, kLeastSide);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail("no OpenGL ES 2");
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() { close(); }
+
+void Window::fail(const char* what) {
+    const std::string message = std::string(what) + " (" + SDL_GetError() + ")";
+    close();
+    throw std::runtime_error(message);
+}
+
+void Window::close() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+Size Window::getSize() const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    return sizeOf(width, height);
+}
+
+Size Window::getPixelSize() const {
+    int width = 1, height = 1;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return sizeOf(width, height);
+}
+
+Rect Window::getViewport() const { return letterbox(frame_, getPixelSize()); }
+
+Vec2 Window::toFrame(Vec2 windowFractions) const {
+    const Rect viewport = getViewport();
+    const Vec2 inside =
+        getPixelSize().at({windowFractions.x, 1 - windowFractions.y}) - viewport.origin;
+    return {inside.x / viewport.size.width, inside.y / viewport.size.height};
+}
+
+void Window::present() { SDL_GL_SwapWindow(window_); }

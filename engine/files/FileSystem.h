@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Finds and reads the files of the asset package, and knows where the game may write.
+class FileSystem {
+public:
+    void setPackageRoot(const std::string& folder);
+    /// Folders of the package that are searched, in order, before its root.
+    void setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    void setWritablePath(const std::string& folder);
+    /// The user's data folder, with a closing slash.
+    const std::string& getWritablePath() const { return writablePath_; }
+
+    /// The full path of a file; empty, with nothing logged, when there is none. An absolute path
+    /// stands for itself.
+    std::string resolve(const std::string& name) const;
+    bool exists(const std::string& name) const { return !resolve(name).empty(); }
+    /// The file's bytes. A file that can't be read is reported; an empty name is not.
+    std::optional<std::string> read(const std::string& name) const;
+    /// The files, not counting folders, directly inside a folder of the package.
+    int countFiles(const std::string& folder) const;
+    /// Replaces the file at a full path in one go, so that a failure leaves the old one whole.
+    /// A failure is logged.
+    bool write(const std::string& path, std::string_view bytes) const;
+
+private:
+    std::vector<std::string> candidates(const std::string& name) const;
+
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+FileSystem& files();
+
+}  // namespace engine

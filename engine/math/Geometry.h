@@ -1,0 +1,93 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+constexpr float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+constexpr float toDegrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+
+/// A point or a displacement, in points; y grows upward.
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(float x, float y) : x(x), y(y) {}
+
+    float length() const { return std::hypot(x, y); }
+    constexpr Vec2 operator+(Vec2 other) const { return {x + other.x, y + other.y}; }
+    constexpr Vec2 operator-(Vec2 other) const { return {x - other.x, y - other.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    constexpr Vec2 operator*(float factor) const { return {x * factor, y * factor}; }
+    constexpr Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
+    constexpr Vec2& operator+=(Vec2 other) { return *this = *this + other; }
+    constexpr Vec2& operator-=(Vec2 other) { return *this = *this - other; }
+    constexpr bool operator==(const Vec2&) const = default;
+};
+
+/// Exact at both ends, so that an animation comes to rest precisely on its target.
+constexpr Vec2 lerp(Vec2 from, Vec2 to, float share) {
+    return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)};
+}
+
+/// A width and a height.
+struct Size {
+    float width = 0;
+    float height = 0;
+
+    /// The point at these fractions of the width and the height.
+    constexpr Vec2 at(Vec2 fractions) const { return {width * fractions.x, height * fractions.y}; }
+    constexpr Vec2 centre() const { return {width / 2, height / 2}; }
+    constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
+    constexpr bool operator==(const Size&) const = default;
+};
+
+/// An upright rectangle, given by its corner with the least x and y.
+struct Rect {
+    Vec2 origin;
+    Size size;
+
+    constexpr Rect() = default;
+    constexpr Rect(Vec2 origin, Size size) : origin(origin), size(size) {}
+    constexpr Rect(float x, float y, float width, float height)
+        : origin(x, y), size{width, height} {}
+    static constexpr Rect between(Vec2 low, Vec2 high) {
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+
+    constexpr float minX() const { return origin.x; }
+    constexpr float maxX() const { return origin.x + size.width; }
+    constexpr float minY() const { return origin.y; }
+    constexpr float maxY() const { return origin.y + size.height; }
+    constexpr Vec2 centre() const { return origin + size.centre(); }
+    constexpr bool isEmpty() const { return !(size.width > 0 && size.height > 0); }
+
+    /// The edges count as inside.
+    constexpr bool contains(Vec2 point) const {
+        return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
+    }
+    /// Rectangles that only touch count as intersecting.
+    constexpr bool intersects(const Rect& other) const {
+        return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() &&
+               other.minY() <= maxY();
+    }
+    /// What both cover; empty when they are apart.
+    constexpr Rect intersection(const Rect& other) const {
+        const Vec2 low{std::max(minX(), other.minX()), std::max(minY(), other.minY())};
+        const Vec2 high{std::min(maxX(), other.maxX()), std::min(maxY(), other.maxY())};
+        return between(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
+    }
+    /// The least rectangle that holds this one and the point.
+    constexpr Rect including(Vec2 point) const {
+        return between({std::min(minX(), point.x), std::min(minY(), point.y)},
+                       {std::max(maxX(), point.x), std::max(maxY(), point.y)});
+    }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+inline constexpr Vec2 kAnchorCentre{0.5f, 0.5f};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/Coverage.h"
+
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCell = 32;
+/// Filtering bleeds a picture this far past its last visible texel.
+constexpr float kBleed = 2;
+
+int cellsFor(float length) { return static_cast<int>(std::ceil(length / kCell)); }
+
+}  // namespace
+
+Coverage::Coverage(int width, int height)
+    : whole_(0, 0, width, height),
+      columns_(cellsFor(width)),
+      rows_(cellsFor(height)),
+      cells_(columns_ * rows_) {}
+
+void Coverage::add(const Rect& area) {
+    const Vec2 low{std::floor(area.minX() - kBleed), std::floor(area.minY() - kBleed)};
+    const Vec2 high{std::ceil(area.maxX() + kBleed), std::ceil(area.maxY() + kBleed)};
+    const Rect grown = Rect::between(low, high).intersection(whole_);
+    if (grown.isEmpty()) return;
+
+    bounds_ = bounds_.isEmpty()
+                  ? grown
+                  : bounds_.including(grown.origin).including({grown.maxX(), grown.maxY()});
+    for (int row = static_cast<int>(grown.minY()) / kCell; row < cellsFor(grown.maxY()); ++row) {
+        const auto first = cells_.begin() + row * columns_;
+        std::fill(first + static_cast<int>(grown.minX()) / kCell, first + cellsFor(grown.maxX()),
+                  true);
+    }
+    patches_.clear();
+}
+
+void Coverage::addVisiblePixels(const Image& image) {
+    const int width = image.getWidth();
+    for (int top = 0; top < image.getHeight(); top += kCell) {
+        const int bottom = std::min(top + kCell, image.getHeight());
+        for (int left = 0; left < width; left += kCell) {
+            const int right = std::min(left + kCell, width);
+            int minX = right, maxX = left, minY = bottom, maxY = top;
+            for (int y = top; y < bottom; ++y) {
+                const Rgba* row = &image.getPixels()[y * width];
+                int first = left, end = right;
+                while (first < end && row[first].a == 0) ++first;
+                while (first < end && row[end - 1].a == 0) --end;
+                if (first == end) continue;
+                minX = std::min(minX, first);
+                maxX = std::max(maxX, end);
+                minY = std::min(minY, y);
+                maxY = y + 1;
+            }
+            if (minX < maxX) add(Rect(minX, minY, maxX - minX, maxY - minY));
+        }
+    }
+}
+
+void Coverage::clear() {
+    cells_.assign(cells_.size(), false);
+    bounds_ = {};
+    patches_.clear();
+}
+
+const std::vector<Rect>& Coverage::getPatches() const {
+    if (patches_.empty() && !bounds_.isEmpty()) findPatches();
+    return patches_;
+}
+
+void Coverage::findPatches() const {
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            const int first = column;
+            while (column < columns_ && cells_[row * columns_ + column]) ++column;
+            if (column == first) continue;
+
+            const Rect run = Rect(first * kCell, row * kCell, (column - first) * kCell, kCell)
+                                 .intersection(bounds_);
+            const auto above = std::ranges::find_if(patches_, [&](const Rect& patch) {
+                return patch.maxY() == run.minY() && patch.minX() == run.minX() &&
+                       patch.maxX() == run.maxX();
+            });
+            if (above == patches_.end()) {
+                patches_.push_back(run);
+            } else {
+                above->size.height += run.size.height;
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/Coverage.h"
+
+namespace engine {
+
+/// A picture on the graphics card, with premultiplied alpha, smooth filtering and clamped edges.
+/// One texel is one point. A picture's top row is at v = 0; what a `RenderTexture` has drawn is
+/// stored the other way up.
+class Texture : public Object {
+public:
+    explicit Texture(const Image& image);
+    /// With undefined content, to be drawn into.
+    Texture(int width, int height);
+    ~Texture() override;
+
+    Size getSize() const { return size_; }
+    /// Whether every texel is known to be opaque.
+    bool isOpaque() const { return opaque_; }
+    const Coverage& getCoverage() const { return coverage_; }
+    /// Makes it shrink smoothly. Its sides must be powers of two.
+    void generateMipmaps();
+
+private:
+    friend class Framebuffer;
+    friend class Renderer;
+
+    void upload(const void* pixels);
+
+    unsigned id_ = 0;
+    Size size_;
+    bool opaque_ = false;
+    Coverage coverage_;
+};
+
+}  // namespace engine

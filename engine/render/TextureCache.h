@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Loads each picture file once, under whatever name it is asked for.
+class TextureCache : public Object {
+public:
+    /// Null, and reported, when the file is missing or damaged.
+    Texture* load(const std::string& name);
+    /// Loads in a later step, one picture to a step so that the screen keeps moving, and then
+    /// calls back, with null on failure.
+    void loadLater(const std::string& name, std::function<void(Texture*)> onLoaded);
+    /// Frees the textures that nothing else holds.
+    void dropUnused();
+    void clear() { byPath_.clear(); }
+    std::size_t getCount() const { return byPath_.size(); }
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> byPath_;
+    int waiting_ = 0;
+    int requests_ = 0;
+};
+
+TextureCache& textures();
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Shows its children only where its stencil, a node in its own space that is never seen itself,
+/// has an alpha above the threshold.
+class ClippingNode : public Node {
+public:
+    static ClippingNode* create();
+
+    Node* getStencil() const { return stencil_; }
+    void setStencil(Node* stencil) { stencil_ = stencil; }
+    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+    /// Inverted, the children show everywhere else.
+    void setInverted(bool inverted) { inverted_ = inverted; }
+
+protected:
+    void drawTree(const DrawContext& own, const DrawContext& forChildren) override;
+
+private:
+    Ref<Node> stencil_;
+    float alphaThreshold_ = 0;
+    bool inverted_ = false;
+};
+
+}  // namespace engine

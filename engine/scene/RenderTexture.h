@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+class Framebuffer;
+class Image;
+
+/// A picture that nodes are drawn into, at once; transparent at first. As a node it shows that
+/// picture centred on its position. Its texture is stored bottom row first, so a sprite made from
+/// the texture must be flipped vertically.
+class RenderTexture : public Node {
+public:
+    /// Null when a side is less than one or too large. Clipping nodes need the stencil.
+    static RenderTexture* create(int width, int height, bool withStencil = false);
+    ~RenderTexture() override;
+
+    /// Draws a node as if this picture, with its origin at the bottom left, were its parent, moved
+    /// by the offset. A bone's display lands where it stands in its armature's space.
+    void drawNode(Node& node, Vec2 offset = {});
+    /// For drawing with the renderer itself.
+    void paint(const std::function<void(Renderer&)>& drawing);
+    void clear(Rgba color = {});
+
+    Texture* getTexture() const;
+    /// The child that shows the picture.
+    Sprite* getSprite() const { return sprite_; }
+    /// A new sprite of the picture, the right way up.
+    Sprite* createSprite() const;
+    Ref<Image> readImage() const;
+    /// Writes a PNG with alpha under that name into the writable folder.
+    bool saveToFile(const std::string& name) const;
+
+private:
+    RenderTexture(int width, int height, bool withStencil);
+
+    std::unique_ptr<Framebuffer> framebuffer_;
+    Ref<Sprite> sprite_;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/files/FileSystem.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/RenderTexture.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderTest : public EngineTest {
+protected:
+    /// 200 by 200 and transparent, but for a red block at the top left and a green one at the
+    /// bottom right.
+    Sprite* corners(Vec2 position) {
+        Image image(200, 200);
+        for (int row = 0; row < 40; ++row) {
+            std::ranges::fill(image.getPixels().subspan(row * 200, 40), kRed);
+            std::ranges::fill(image.getPixels().subspan((row + 160) * 200 + 160, 40), kGreen);
+        }
+        writePicture("corners.png", image);
+        Sprite* sprite = Sprite::create("corners.png");
+        sprite->setPosition(position);
+        return sprite;
+    }
+};
+
+TEST_F(RenderTest, SpritesAreUprightAndFollowFlipsAndTurns) {
+    Sprite* sprite = show(corners({300, 300}));
+    EXPECT_EQ(pixelAt({239, 361}), kRed);
+    EXPECT_EQ(pixelAt({241, 361}), kBare);
+    EXPECT_EQ(pixelAt({380, 220}), kGreen);
+    sprite->setFlippedX(true);
+    EXPECT_EQ(pixelAt({380, 380}), kRed);
+    sprite->setFlippedX(false);
+    sprite->setRotation(90);
+    EXPECT_EQ(pixelAt({380, 380}), kRed);
+    EXPECT_EQ(pixelAt({220, 220}), kGreen);
+}
+
+TEST_F(RenderTest, TransparentMarginsAreLeftOut) {
+    float area = 0;
+    for (const Rect& patch : corners({})->getTexture()->getCoverage().getPatches()) {
+        area += patch.size.width * patch.size.height;
+    }
+    EXPECT_LT(area, 200 * 200 / 4);
+}
+
+TEST_F(RenderTest, OpacityCascadesExceptThroughColourLayersAndGlobalZComesOnTop) {
+    Node* group = show(Node::create());
+    group->setOpacity(128);
+    ColorLayer* clear = ColorLayer::create({});
+    group->addChild(clear);
+    ColorLayer* red = ColorLayer::create(kRed);
+    clear->addChild(red);
+    EXPECT_TRUE(isNear(pixelAt({5, 5}), {128, 0, 0, 255}));
+
+    show(ColorLayer::create(kBlue), std::numeric_limits<int>::max());
+    EXPECT_EQ(pixelAt({5, 5}), kBlue);
+    red->setGlobalZ(1);
+    EXPECT_TRUE(isNear(pixelAt({5, 5}), {128, 0, 127, 255}));
+}
+
+TEST_F(RenderTest, StencilsClipAndNest) {
+    ClippingNode* outer = show(ClippingNode::create());
+    outer->setStencil(corners({100, 100}));
+    outer->setAlphaThreshold(0.5f);
+    ClippingNode* inner = ClippingNode::create();
+    inner->setStencil(ColorLayer::create(kRed, {100, 200}));
+    inner->setInverted(true);
+    inner->addChild(ColorLayer::create(kBlue));
+    outer->addChild(inner);
+
+    EXPECT_EQ(pixelAt({180, 20}), kBlue);
+    EXPECT_EQ(pixelAt({20, 180}), kBare);
+    EXPECT_EQ(pixelAt({150, 100}), kBare);
+}
+
+TEST_F(RenderTest, AMountedNodeIsCapturedWhereItStandsInItsHostsParent) {
+    Node* bone = Node::create();
+    bone->setPosition({100, 0});
+    bone->mount(corners({0, 100}));
+    RenderTexture* canvas = show(RenderTexture::create(256, 256));
+    canvas->setPosition({128, 128});
+    canvas->drawNode(*bone->getMounted());
+
+    EXPECT_EQ(pixelAt({20, 180}), kRed);
+    ASSERT_TRUE(canvas->saveToFile("saved.png"));
+    const Ref<Image> saved = Image::load(files().getWritablePath() + "saved.png");
+    EXPECT_EQ(saved->getPixel(20, 256 - 180), kRed);
+    EXPECT_EQ(saved->getPixel(180, 256 - 20), kGreen);
+    EXPECT_EQ(saved->getPixel(100, 100), Rgba{});
+}
+
+TEST_F(RenderTest, TheCacheKnowsAFileUnderAnyNameAndDropsOnlyWhatIsUnused) {
+    files().setSearchPaths({"first", "second"});
+    writePicture("first/a.png", 1, 1, kRed);
+    writePicture("second/a.png", 2, 2, kRed);
+    const Ref<Texture> held = textures().load("a.png");
+    EXPECT_EQ(textures().load("first/a.png"), held);
+    EXPECT_NE(textures().load("second/a.png"), held);
+    textures().dropUnused();
+    EXPECT_EQ(textures().getCount(), 1u);
+}
+
+TEST_F(RenderTest, BadPicturesAndShadersGiveNullAndOneLogLine) {
+    corners({});
+    const std::string whole = *files().read("corners.png");
+    writeFile("empty.png", "");
+    writeFile("short.png", whole.substr(0, whole.size() / 2));
+    writeFile("noise.jpg", "\xff\xd8 and then nonsense");
+    const std::vector<std::string> names{"absent.png", "empty.png", "short.png", "noise.jpg"};
+    for (const std::string& name : names) EXPECT_EQ(Sprite::create(name), nullptr) << name;
+    EXPECT_EQ(missingFiles, names);
+
+    EXPECT_EQ(shaders().build(kStandardVertexShader, "nonsense"), nullptr);
+    EXPECT_EQ(countLogged("Cannot compile"), 1);
+}
+
+}  // namespace
