@@ -76,7 +76,9 @@ Window::Window(Size frame, Mode mode, const SurfaceAttributes& attributes) : fra
     SDL_GL_SetSwapInterval(1);
 }
 
-Window::~Window() { close(); }
+Window::~Window() {
+    close();
+}
 
 void Window::fail(const char* what) {
     const std::string message = std::string(what) + " (" + SDL_GetError() + ")";
@@ -102,7 +104,9 @@ Size Window::getPixelSize() const {
     return sizeOf(width, height);
 }
 
-Rect Window::getViewport() const { return letterbox(frame_, getPixelSize()); }
+Rect Window::getViewport() const {
+    return letterbox(frame_, getPixelSize());
+}
 
 Vec2 Window::toFrame(Vec2 windowFractions) const {
     const Rect viewport = getViewport();
@@ -111,4 +115,6 @@ Vec2 Window::toFrame(Vec2 windowFractions) const {
     return {inside.x / viewport.size.width, inside.y / viewport.size.height};
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}

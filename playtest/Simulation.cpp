@@ -25,8 +25,8 @@ Simulation::Simulation(const Options& options)
     : window_(options.frame, Window::Mode::Offscreen, options.surface), seeds_(options.seed) {
     const long offset = static_cast<long>(seeds_() % kGreatestClockOffset);
     const auto clock = [this, offset] {
-        return kStartOfTime + std::chrono::microseconds(
-                                  offset + frames_ * kMicrosecondsPerSecond / kStepsPerSecond);
+        return kStartOfTime + std::chrono::microseconds(offset + frames_ * kMicrosecondsPerSecond /
+                                                                     kStepsPerSecond);
     };
     setEnvironment({clock, [this] { return static_cast<std::uint32_t>(seeds_()); }});
     files().setPackageRoot(options.assets.empty() ? defaultPackageFolder() : options.assets);
@@ -65,4 +65,6 @@ void Simulation::touch(TouchPhase phase, Vec2 location, int finger) {
     director().getInput().addTouch(phase, finger, location);
 }
 
-double Simulation::getSeconds() const { return static_cast<double>(frames_) / kStepsPerSecond; }
+double Simulation::getSeconds() const {
+    return static_cast<double>(frames_) / kStepsPerSecond;
+}

@@ -34,7 +34,8 @@ void ActionRunner::advance(float seconds) {
 }
 
 void ActionRunner::clear() {
-    for (const auto& run : std::exchange(runs_, {})) run->stopped = true;
+    for (const auto& run : std::exchange(runs_, {}))
+        run->stopped = true;
 }
 
 ActionRunner& actionRunner() {

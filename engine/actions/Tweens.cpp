@@ -7,11 +7,12 @@ namespace {
 /// Follows a path given relative to the start, on top of whatever else moves the node.
 TweenPtr displace(float seconds, std::function<Vec2(float)> path) {
     return tween(seconds, [path](Node& node) {
-        return [&node, path, base = node.getPosition(), last = node.getPosition()](float t) mutable {
-            base += node.getPosition() - last;
-            last = base + path(t);
-            node.setPosition(last);
-        };
+        return
+            [&node, path, base = node.getPosition(), last = node.getPosition()](float t) mutable {
+                base += node.getPosition() - last;
+                last = base + path(t);
+                node.setPosition(last);
+            };
     });
 }
 
@@ -39,8 +40,12 @@ TweenPtr delay(float seconds) {
     return tween(seconds, [](Node&) { return [](float) {}; });
 }
 
-TweenPtr moveTo(float seconds, Vec2 position) { return jumpTo(seconds, position, 0, 0); }
-TweenPtr moveBy(float seconds, Vec2 offset) { return jumpBy(seconds, offset, 0, 0); }
+TweenPtr moveTo(float seconds, Vec2 position) {
+    return jumpTo(seconds, position, 0, 0);
+}
+TweenPtr moveBy(float seconds, Vec2 offset) {
+    return jumpBy(seconds, offset, 0, 0);
+}
 
 TweenPtr jumpTo(float seconds, Vec2 position, float height, int jumps) {
     return tween(seconds, [=](Node& node) {
@@ -79,7 +84,9 @@ TweenPtr rotateBy(float seconds, float degrees) {
     });
 }
 
-TweenPtr scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
+TweenPtr scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
+}
 
 TweenPtr scaleTo(float seconds, float x, float y) {
     return tween(seconds, [to = Vec2{x, y}](Node& node) {
@@ -98,8 +105,12 @@ TweenPtr fadeTo(float seconds, std::uint8_t opacity) {
     });
 }
 
-TweenPtr fadeIn(float seconds) { return fadeTo(seconds, kOpaque); }
-TweenPtr fadeOut(float seconds) { return fadeTo(seconds, 0); }
+TweenPtr fadeIn(float seconds) {
+    return fadeTo(seconds, kOpaque);
+}
+TweenPtr fadeOut(float seconds) {
+    return fadeTo(seconds, 0);
+}
 
 TweenPtr tintTo(float seconds, Rgb color) {
     return tween(seconds, [color](Node& node) {

@@ -98,8 +98,9 @@ private:
         for (int channel = 0; channel < kChannels; ++channel) {
             if (!Mix_Playing(channel)) return channel;
         }
-        const auto oldest = std::ranges::min_element(
-            channels_, {}, [](const Channel& channel) { return std::pair(channel.loops, channel.id); });
+        const auto oldest = std::ranges::min_element(channels_, {}, [](const Channel& channel) {
+            return std::pair(channel.loops, channel.id);
+        });
         return static_cast<int>(oldest - channels_.begin());
     }
 
@@ -147,7 +148,9 @@ void Audio::stopAllEffects() {
     if (mixer_) mixer_->stopAll();
 }
 
-int Audio::countLoopingEffects() const { return mixer_ ? mixer_->countLoops() : 0; }
+int Audio::countLoopingEffects() const {
+    return mixer_ ? mixer_->countLoops() : 0;
+}
 
 void Audio::playMusic(const std::string& name) {
     const std::string path = files().resolve(name);

@@ -38,7 +38,9 @@ TimeOfDay timeOfDay() {
     return {now / kPerSecond, static_cast<std::int32_t>(now % kPerSecond)};
 }
 
-std::uint32_t randomSeed() { return current().seeds(); }
+std::uint32_t randomSeed() {
+    return current().seeds();
+}
 
 float randomBetween(float low, float high) {
     return std::lerp(low, high, std::generate_canonical<float, 24>(generator()));

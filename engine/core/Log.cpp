@@ -46,7 +46,9 @@ void logLine(const char* pattern, ...) {
     va_end(arguments);
 }
 
-void reportBadFile(const std::string& name) { write(LogKind::MissingFile, name); }
+void reportBadFile(const std::string& name) {
+    write(LogKind::MissingFile, name);
+}
 
 bool expect(bool condition, const std::string& message, std::source_location place) {
     if (!condition) {
@@ -57,7 +59,9 @@ bool expect(bool condition, const std::string& message, std::source_location pla
     return condition;
 }
 
-void setLogSink(LogSink sink) { currentSink() = std::move(sink); }
+void setLogSink(LogSink sink) {
+    currentSink() = std::move(sink);
+}
 
 std::string describe(LogKind kind, const std::string& text) {
     return kind == LogKind::MissingFile ? "Missing or damaged file: " + text : text;

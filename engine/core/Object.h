@@ -46,8 +46,7 @@ public:
     Ref(const Ref& other) : object_(other.object_), counted_(other.counted_) { retain(); }
     Ref(Ref&& other) noexcept { swap(other); }
     template <class Derived>
-        requires std::convertible_to<Derived*, T*>
-    Ref(const Ref<Derived>& other) : Ref(other.get()) {}
+    requires std::convertible_to<Derived*, T*> Ref(const Ref<Derived>& other) : Ref(other.get()) {}
     ~Ref() {
         if (counted_) counted_->release();
     }

@@ -7,6 +7,8 @@ inline constexpr int kStepsPerSecond = 60;
 inline constexpr float kStepSeconds = 1.0f / kStepsPerSecond;
 
 /// Whether a duration is over. Rounding must not make 0.3 s take 19 steps instead of 18.
-constexpr bool hasElapsed(double elapsed, double duration) { return elapsed + 1e-4 >= duration; }
+constexpr bool hasElapsed(double elapsed, double duration) {
+    return elapsed + 1e-4 >= duration;
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string path() { return files().getWritablePath() + "settings.json"; }
+std::string path() {
+    return files().getWritablePath() + "settings.json";
+}
 
 json load() {
     if (!files().exists(path())) return json::object();
@@ -37,6 +39,8 @@ void setFlag(const std::string& key, bool value) {
     files().write(path(), values().dump(2) + "\n");
 }
 
-void reload() { values() = load(); }
+void reload() {
+    values() = load();
+}
 
 }  // namespace engine::settings

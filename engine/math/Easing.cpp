@@ -29,11 +29,21 @@ Easing inOut(float rate) {
     };
 }
 
-float sineIn(float time) { return 1 - sineOut(1 - time); }
-float sineOut(float time) { return std::sin(time * kPi / 2); }
-float sineInOut(float time) { return bothEnds(time, sineIn); }
-float backIn(float time) { return drawBack(time, kOvershoot); }
-float backOut(float time) { return 1 - backIn(1 - time); }
+float sineIn(float time) {
+    return 1 - sineOut(1 - time);
+}
+float sineOut(float time) {
+    return std::sin(time * kPi / 2);
+}
+float sineInOut(float time) {
+    return bothEnds(time, sineIn);
+}
+float backIn(float time) {
+    return drawBack(time, kOvershoot);
+}
+float backOut(float time) {
+    return 1 - backIn(1 - time);
+}
 
 float backInOut(float time) {
     // Each half covers only half the way, so it needs more pull to leave it by a tenth.

@@ -6,8 +6,12 @@
 
 namespace engine {
 
-constexpr float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
-constexpr float toDegrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+constexpr float toRadians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+constexpr float toDegrees(float radians) {
+    return radians * 180 / std::numbers::pi_v<float>;
+}
 
 /// A point or a displacement, in points; y grows upward.
 struct Vec2 {

@@ -9,7 +9,9 @@ constexpr int kCell = 32;
 /// Filtering bleeds a picture this far past its last visible texel.
 constexpr float kBleed = 2;
 
-int cellsFor(float length) { return static_cast<int>(std::ceil(length / kCell)); }
+int cellsFor(float length) {
+    return static_cast<int>(std::ceil(length / kCell));
+}
 
 }  // namespace
 
@@ -46,8 +48,10 @@ void Coverage::addVisiblePixels(const Image& image) {
             for (int y = top; y < bottom; ++y) {
                 const Rgba* row = &image.getPixels()[y * width];
                 int first = left, end = right;
-                while (first < end && row[first].a == 0) ++first;
-                while (first < end && row[end - 1].a == 0) --end;
+                while (first < end && row[first].a == 0)
+                    ++first;
+                while (first < end && row[end - 1].a == 0)
+                    --end;
                 if (first == end) continue;
                 minX = std::min(minX, first);
                 maxX = std::max(maxX, end);
@@ -74,7 +78,8 @@ void Coverage::findPatches() const {
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
             const int first = column;
-            while (column < columns_ && cells_[row * columns_ + column]) ++column;
+            while (column < columns_ && cells_[row * columns_ + column])
+                ++column;
             if (column == first) continue;
 
             const Rect run = Rect(first * kCell, row * kCell, (column - first) * kCell, kCell)

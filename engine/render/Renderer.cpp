@@ -35,9 +35,13 @@ GLenum toGl(BlendFactor factor) {
     return kFactors[static_cast<int>(factor)];
 }
 
-void setEnabled(GLenum feature, bool enabled) { (enabled ? glEnable : glDisable)(feature); }
+void setEnabled(GLenum feature, bool enabled) {
+    (enabled ? glEnable : glDisable)(feature);
+}
 
-GLint toPixels(float value) { return static_cast<GLint>(std::lround(value)); }
+GLint toPixels(float value) {
+    return static_cast<GLint>(std::lround(value));
+}
 
 void setPixelBox(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
     const GLint left = toPixels(box.minX());
@@ -47,7 +51,8 @@ void setPixelBox(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& box
 
 Rect boxAround(std::span<const Vertex> vertices) {
     Rect box{vertices.front().position, {}};
-    for (const Vertex& vertex : vertices) box = box.including(vertex.position);
+    for (const Vertex& vertex : vertices)
+        box = box.including(vertex.position);
     return box;
 }
 
@@ -85,7 +90,8 @@ void Renderer::drawInto(const RenderTarget& target, const Drawing& drawing) {
     passes_.push_back({target, target.viewport});
     applyPass();
     drawing();
-    for (const auto& [order, postponed] : std::exchange(passes_.back().later, {})) postponed();
+    for (const auto& [order, postponed] : std::exchange(passes_.back().later, {}))
+        postponed();
     flush();
     passes_.pop_back();
     if (passes_.empty()) {
@@ -111,9 +117,13 @@ Ref<Image> Renderer::readPixels(const RenderTarget& target) {
     return image;
 }
 
-void Renderer::finish() { glFinish(); }
+void Renderer::finish() {
+    glFinish();
+}
 
-unsigned Renderer::takeError() { return glGetError(); }
+unsigned Renderer::takeError() {
+    return glGetError();
+}
 
 void Renderer::clear(Rgba color) {
     flush();
@@ -145,7 +155,8 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
         flush();
         material_ = material;
     }
-    for (const std::uint16_t index : indices) vertices_.push_back(vertices[index]);
+    for (const std::uint16_t index : indices)
+        vertices_.push_back(vertices[index]);
 }
 
 void Renderer::clipToRect(const Rect& area, const Drawing& drawing) {

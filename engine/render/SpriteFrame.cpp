@@ -8,6 +8,8 @@ SpriteFrame SpriteFrame::of(Texture* texture) {
     return {texture, {{}, texture ? texture->getSize() : Size{}}};
 }
 
-SpriteFrame SpriteFrame::load(const std::string& name) { return of(textures().load(name)); }
+SpriteFrame SpriteFrame::load(const std::string& name) {
+    return of(textures().load(name));
+}
 
 }  // namespace engine

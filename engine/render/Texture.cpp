@@ -34,7 +34,8 @@ Texture::Texture(const Image& image)
     }
     coverage_.addVisiblePixels(image);
     std::vector<Rgba> pixels(image.getPixels().begin(), image.getPixels().end());
-    for (Rgba& pixel : pixels) pixel = premultiply(pixel);
+    for (Rgba& pixel : pixels)
+        pixel = premultiply(pixel);
     upload(pixels.data());
 }
 

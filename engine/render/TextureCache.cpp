@@ -25,7 +25,8 @@ void TextureCache::loadLater(const std::string& name, std::function<void(Texture
 }
 
 void TextureCache::dropUnused() {
-    std::erase_if(byPath_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(byPath_,
+                  [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
 TextureCache& textures() {

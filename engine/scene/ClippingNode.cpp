@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() { return pooled(new ClippingNode); }
+ClippingNode* ClippingNode::create() {
+    return pooled(new ClippingNode);
+}
 
 void ClippingNode::drawTree(const DrawContext& own, const DrawContext& forChildren) {
     if (std::ranges::none_of(getChildren(), [](const auto& child) { return child->isVisible(); })) {

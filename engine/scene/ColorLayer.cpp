@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ColorLayer* ColorLayer::create(Rgba fill) { return pooled(new ColorLayer(fill)); }
+ColorLayer* ColorLayer::create(Rgba fill) {
+    return pooled(new ColorLayer(fill));
+}
 
 ColorLayer* ColorLayer::create(Rgba fill, Size size) {
     ColorLayer* layer = create(fill);

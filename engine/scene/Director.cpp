@@ -72,7 +72,9 @@ void Director::popScene() {
     if (!next_) end();
 }
 
-FadeTransition* Director::getFade() const { return dynamic_cast<FadeTransition*>(running_.get()); }
+FadeTransition* Director::getFade() const {
+    return dynamic_cast<FadeTransition*>(running_.get());
+}
 
 void Director::deliverInput() {
     for (const InputQueue::Entry& entry : input_.take()) {

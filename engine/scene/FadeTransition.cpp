@@ -14,7 +14,9 @@ FadeTransition::FadeTransition(float seconds, Scene* incoming, Rgb color)
     scheduleUpdate();
 }
 
-bool FadeTransition::isOver() const { return hasElapsed(elapsed_, duration_); }
+bool FadeTransition::isOver() const {
+    return hasElapsed(elapsed_, duration_);
+}
 
 float FadeTransition::getVeil() const {
     const float halves = std::min(2 * elapsed_ / duration_, 2.0f);

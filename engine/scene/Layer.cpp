@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Layer* Layer::create() { return pooled(new Layer); }
+Layer* Layer::create() {
+    return pooled(new Layer);
+}
 
 Layer::Layer() {
     setContentSize(director().getVisibleSize());

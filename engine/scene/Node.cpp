@@ -14,10 +14,13 @@ constexpr const char* kUpdateKey = "engine.update";
 
 }  // namespace
 
-Node* Node::create() { return pooled(new Node); }
+Node* Node::create() {
+    return pooled(new Node);
+}
 
 Node::~Node() {
-    for (const auto& child : children_) child->parent_ = nullptr;
+    for (const auto& child : children_)
+        child->parent_ = nullptr;
     removeAllTouchListeners();
 }
 
@@ -62,7 +65,8 @@ void Node::removeFromParent(bool withCleanup) {
 }
 
 void Node::removeAllChildren() {
-    for (const auto& child : std::vector(children_)) removeChild(child);
+    for (const auto& child : std::vector(children_))
+        removeChild(child);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -91,7 +95,8 @@ void Node::forEachInDrawOrder(const std::function<void(Node&)>& visitor) {
     }
     visitor(*this);
     if (mounted_) mounted_->forEachInDrawOrder(visitor);
-    for (; child != children_.end(); ++child) (*child)->forEachInDrawOrder(visitor);
+    for (; child != children_.end(); ++child)
+        (*child)->forEachInDrawOrder(visitor);
 }
 
 bool Node::isWithin(const Node* root) const {
@@ -132,13 +137,25 @@ bool Node::boxContains(Vec2 worldPoint) const {
     return getBoundingBox().contains(toParentSpace(worldPoint));
 }
 
-bool Node::isShown() const { return visible_ && (!getHolder() || getHolder()->isShown()); }
+bool Node::isShown() const {
+    return visible_ && (!getHolder() || getHolder()->isShown());
+}
 
-void Node::run(ActionPtr action, int tag) { actionRunner().add(*this, std::move(action), tag); }
-void Node::stopAllActions() { actionRunner().stop(*this, std::nullopt); }
-void Node::stopAction(int tag) { actionRunner().stop(*this, tag); }
-bool Node::hasAction(int tag) const { return actionRunner().has(*this, tag); }
-bool Node::hasActions() const { return actionRunner().has(*this, std::nullopt); }
+void Node::run(ActionPtr action, int tag) {
+    actionRunner().add(*this, std::move(action), tag);
+}
+void Node::stopAllActions() {
+    actionRunner().stop(*this, std::nullopt);
+}
+void Node::stopAction(int tag) {
+    actionRunner().stop(*this, tag);
+}
+bool Node::hasAction(int tag) const {
+    return actionRunner().has(*this, tag);
+}
+bool Node::hasActions() const {
+    return actionRunner().has(*this, std::nullopt);
+}
 
 void Node::schedule(const std::string& key, float interval, std::function<void(float)> callback) {
     scheduler().schedule(this, key, interval, std::move(callback));
@@ -148,13 +165,17 @@ void Node::scheduleOnce(const std::string& key, float delay, std::function<void(
     scheduler().scheduleOnce(this, key, delay, std::move(callback));
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(this, key);
+}
 
 void Node::scheduleUpdate() {
     schedule(kUpdateKey, 0, [this](float seconds) { update(seconds); });
 }
 
-void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
+void Node::unscheduleUpdate() {
+    unschedule(kUpdateKey);
+}
 
 TouchListener* Node::addTouchListener(TouchHandlers handlers) {
     return touchListeners_.emplace_back(make<TouchListener>(std::move(handlers)));
@@ -168,7 +189,8 @@ void Node::removeTouchListener(TouchListener* listener) {
 }
 
 void Node::removeAllTouchListeners() {
-    for (const auto& listener : std::exchange(touchListeners_, {})) listener->remove();
+    for (const auto& listener : std::exchange(touchListeners_, {}))
+        listener->remove();
 }
 
 void Node::tellChildren(void (Node::*notification)()) {
@@ -224,13 +246,15 @@ void Node::drawTree(const DrawContext& own, const DrawContext& forChildren) {
     }
     drawSelf(own);
     if (mounted_) mounted_->render(forChildren);
-    for (; next < children_.size(); ++next) children_[next]->render(forChildren);
+    for (; next < children_.size(); ++next)
+        children_[next]->render(forChildren);
 }
 
 void Node::drawSelf(const DrawContext& context) {
     if (context.opacity <= 0) return;
     if (globalZ_ <= 0) return draw(context);
-    context.renderer.drawLater(globalZ_, [self = Ref<Node>(this), context] { self->draw(context); });
+    context.renderer.drawLater(globalZ_,
+                               [self = Ref<Node>(this), context] { self->draw(context); });
 }
 
 }  // namespace engine

@@ -32,7 +32,9 @@ void RenderTexture::clear(Rgba color) {
     paint([color](Renderer& renderer) { renderer.clear(color); });
 }
 
-Texture* RenderTexture::getTexture() const { return framebuffer_->getTexture(); }
+Texture* RenderTexture::getTexture() const {
+    return framebuffer_->getTexture();
+}
 
 Sprite* RenderTexture::createSprite() const {
     Sprite* sprite = Sprite::create(SpriteFrame::of(getTexture()));

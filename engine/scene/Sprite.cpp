@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Sprite* Sprite::create() { return pooled(new Sprite); }
+Sprite* Sprite::create() {
+    return pooled(new Sprite);
+}
 
-Sprite* Sprite::create(const std::string& file) { return create(SpriteFrame::load(file)); }
+Sprite* Sprite::create(const std::string& file) {
+    return create(SpriteFrame::load(file));
+}
 
 Sprite* Sprite::create(const SpriteFrame& frame) {
     if (!frame) return nullptr;
@@ -55,7 +59,8 @@ void Sprite::draw(const DrawContext& context) {
     } else if (!placement.isUpright()) {
         drawPatch(texture.getCoverage().getBounds());  // Slanted patches would show seams.
     } else {
-        for (const Rect& patch : texture.getCoverage().getPatches()) drawPatch(patch);
+        for (const Rect& patch : texture.getCoverage().getPatches())
+            drawPatch(patch);
     }
 }
 

@@ -89,10 +89,13 @@ void EngineTest::writeSound(const std::string& name) {
     writeFile(name, header + std::string(256, '\0'));
 }
 
-Scene& EngineTest::scene() { return *director().getRunningScene(); }
+Scene& EngineTest::scene() {
+    return *director().getRunningScene();
+}
 
 void EngineTest::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) simulation_->step();
+    for (int frame = 0; frame < frames; ++frame)
+        simulation_->step();
 }
 
 void EngineTest::wait(float seconds) {
@@ -105,10 +108,18 @@ void EngineTest::touch(TouchPhase phase, Vec2 place, int finger) {
     step();
 }
 
-void EngineTest::press(Vec2 place, int finger) { touch(TouchPhase::Began, place, finger); }
-void EngineTest::moveTo(Vec2 place, int finger) { touch(TouchPhase::Moved, place, finger); }
-void EngineTest::release(int finger) { touch(TouchPhase::Ended, fingers_[finger], finger); }
-void EngineTest::cancel(int finger) { touch(TouchPhase::Cancelled, fingers_[finger], finger); }
+void EngineTest::press(Vec2 place, int finger) {
+    touch(TouchPhase::Began, place, finger);
+}
+void EngineTest::moveTo(Vec2 place, int finger) {
+    touch(TouchPhase::Moved, place, finger);
+}
+void EngineTest::release(int finger) {
+    touch(TouchPhase::Ended, fingers_[finger], finger);
+}
+void EngineTest::cancel(int finger) {
+    touch(TouchPhase::Cancelled, fingers_[finger], finger);
+}
 
 void EngineTest::pressBackKey() {
     director().getInput().addBackKey();
