@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "framework/services/SingleTon.h"
+
+/// The game's way to its sounds, behind one switch that is remembered from run to run.
+class TQAudioUtil : public SingleTon<TQAudioUtil> {
+public:
+    /// `engine::kNoSound` while sound is off.
+    engine::SoundId playEffect(const std::string& path, bool loop = false);
+    engine::SoundId playRandomEffect(const std::vector<std::string>& paths);
+    void stopEffectBySoundId(engine::SoundId id);
+    void stopAllEffect();
+
+    /// Music that is already on keeps playing; an empty path stops it. While sound is off the path
+    /// is only remembered.
+    void playBackGroundMusic(const std::string& path);
+
+    /// Whether sound is on.
+    bool getAudioState() const;
+    void switchAllAudio();
+
+private:
+    std::string music_;
+};
