@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "assetgen/build/Job.h"
+
+namespace assetgen {
+
+/// Adds the jobs of everything that is drawn or synthesised by code.
+void addGeneratorJobs(std::vector<Job>& jobs);
+
+}  // namespace assetgen
