@@ -23,7 +23,8 @@ void writeFile(const fs::path& path, std::string_view bytes) {
 }
 
 fs::path locateSource(const std::string& name, const fs::path& from, const fs::path& assets) {
-    return (name.starts_with('/') ? assets / name.substr(1) : from.parent_path() / name).lexically_normal();
+    return (name.starts_with('/') ? assets / name.substr(1) : from.parent_path() / name)
+        .lexically_normal();
 }
 
 }  // namespace assetgen

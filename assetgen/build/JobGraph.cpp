@@ -20,11 +20,13 @@ JobGraph::JobGraph(const std::vector<Job>& jobs) {
     for (const Job& job : jobs) {
         for (const std::string& output : job.outputs) {
             if (!isPlainRelativeName(output)) {
-                throw std::runtime_error(job.source + ": \"" + output + "\" is no name in the package");
+                throw std::runtime_error(job.source + ": \"" + output +
+                                         "\" is no name in the package");
             }
             const auto [maker, isNew] = makers_.emplace(output, nodes_.size());
             if (!isNew) {
-                throw std::runtime_error(output + " is made twice: by " + jobs[maker->second].source + " and by " + job.source);
+                throw std::runtime_error(output + " is made twice: by " +
+                                         jobs[maker->second].source + " and by " + job.source);
             }
         }
         nodes_.push_back({.job = &job});

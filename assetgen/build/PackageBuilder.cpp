@@ -74,7 +74,8 @@ private:
     void removeStaleOutputs() {
         std::erase_if(manifest_, [&](const auto& entry) {
             if (graph_.makes(entry.first)) return false;
-            // Going upwards takes away the folders that are left empty, and stops at the first that isn't.
+            // Going upwards takes away the folders that are left empty, and stops at the first that
+            // isn't.
             std::error_code notEmpty;
             fs::path name = entry.first;
             while (!name.empty() && fs::remove(options_.package / name, notEmpty)) {
@@ -114,7 +115,8 @@ private:
             cache_.store(node.key, job, files_);
         }
         for (const std::string& output : job.outputs) {
-            if (!fs::exists(files_.output(output))) throw std::runtime_error("didn't write " + output);
+            if (!fs::exists(files_.output(output)))
+                throw std::runtime_error("didn't write " + output);
             fs::rename(files_.output(output), options_.package / output);
         }
 
@@ -136,7 +138,8 @@ private:
         const int done = summary_.built + summary_.fetched;
         const bool onTerminal = isatty(STDOUT_FILENO);
         if (!onTerminal && done % (outdated_ / kProgressLinesInALog + 1) != 0) return;
-        *options_.progress << "assetgen: " << done << '/' << outdated_ << (onTerminal ? '\r' : '\n') << std::flush;
+        *options_.progress << "assetgen: " << done << '/' << outdated_ << (onTerminal ? '\r' : '\n')
+                           << std::flush;
     }
 
     void finish() const {

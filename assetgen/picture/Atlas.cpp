@@ -25,7 +25,8 @@ void Atlas::add(const std::string& name, const Image& picture) {
 }
 
 Image Atlas::pack() {
-    std::ranges::stable_sort(regions_, std::greater{}, [](const Region& region) { return region.source.height; });
+    std::ranges::stable_sort(regions_, std::greater{},
+                             [](const Region& region) { return region.source.height; });
     double area = 0;
     int width = 0;
     for (const Region& region : regions_) {

@@ -9,7 +9,8 @@ namespace {
 
 /// Cairo keeps premultiplied ARGB words.
 std::uint32_t* row(cairo_surface_t* surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface));
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                            y * cairo_image_surface_get_stride(surface));
 }
 
 std::uint32_t toCairo(const Rgba& pixel) {
@@ -36,7 +37,8 @@ void check(cairo_t* context) {
 }  // namespace
 
 Canvas::Canvas(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy),
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height),
+               cairo_surface_destroy),
       context_(cairo_create(surface_.get()), cairo_destroy) {
     check(context());
 }

@@ -15,21 +15,25 @@ Colour Colour::parse(std::string_view text) {
     }
     const std::size_t digits = text.size() / 3;
     const auto channel = [&](std::size_t index) {
-        const int value = std::stoi(std::string(text.substr(1 + index * digits, digits)), nullptr, 16);
+        const int value =
+            std::stoi(std::string(text.substr(1 + index * digits, digits)), nullptr, 16);
         return value / (digits == 1 ? 15.0 : 255.0);
     };
     return {channel(0), channel(1), channel(2)};
 }
 
 std::string Colour::hex() const {
-    const auto byte = [](double channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255)); };
+    const auto byte = [](double channel) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+    };
     char text[sizeof "#rrggbb"];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(r), byte(g), byte(b));
     return text;
 }
 
 Colour mix(const Colour& from, const Colour& to, double amount) {
-    return {std::lerp(from.r, to.r, amount), std::lerp(from.g, to.g, amount), std::lerp(from.b, to.b, amount)};
+    return {std::lerp(from.r, to.r, amount), std::lerp(from.g, to.g, amount),
+            std::lerp(from.b, to.b, amount)};
 }
 
 Colour darken(const Colour& colour, double amount) {
@@ -39,9 +43,11 @@ Colour darken(const Colour& colour, double amount) {
     const double strongest = std::max({colour.r, colour.g, colour.b});
     if (strongest <= 0) return colour;
     const auto shade = [&](double channel, double lost) {
-        return strongest * std::pow(channel / strongest, 1 + kDeepening * amount) * (1 - lost * amount);
+        return strongest * std::pow(channel / strongest, 1 + kDeepening * amount) *
+               (1 - lost * amount);
     };
-    return {shade(colour.r, kLightLost.r), shade(colour.g, kLightLost.g), shade(colour.b, kLightLost.b)};
+    return {shade(colour.r, kLightLost.r), shade(colour.g, kLightLost.g),
+            shade(colour.b, kLightLost.b)};
 }
 
 Colour lighten(const Colour& colour, double amount) {

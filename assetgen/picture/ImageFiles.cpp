@@ -31,14 +31,17 @@ void check(int succeeded, const png_image& png, const fs::path& path) {
 
 void writePng(const Image& image, const fs::path& path) {
     png_image png = pngHeader(image, PNG_FORMAT_RGBA);
-    check(png_image_write_to_file(&png, path.c_str(), false, image.pixels.data(), 0, nullptr), png, path);
+    check(png_image_write_to_file(&png, path.c_str(), false, image.pixels.data(), 0, nullptr), png,
+          path);
 }
 
 void writePalettePng(const Image& image, const fs::path& path) {
     const IndexedImage indexed = quantise(image);
     png_image png = pngHeader(image, PNG_FORMAT_RGBA_COLORMAP);
     png.colormap_entries = indexed.colours.size();
-    check(png_image_write_to_file(&png, path.c_str(), false, indexed.indices.data(), 0, indexed.colours.data()), png, path);
+    check(png_image_write_to_file(&png, path.c_str(), false, indexed.indices.data(), 0,
+                                  indexed.colours.data()),
+          png, path);
 }
 
 void writeJpeg(const Image& image, const fs::path& path, int quality) {

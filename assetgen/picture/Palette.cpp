@@ -50,7 +50,9 @@ struct Cluster {
     }
 
     Rgba colour() const {
-        const auto byte = [](double value) { return static_cast<std::uint8_t>(std::lround(value)); };
+        const auto byte = [](double value) {
+            return static_cast<std::uint8_t>(std::lround(value));
+        };
         const double scale = mean[3] > 0 ? 255 / mean[3] : 0;
         return {byte(mean[0] * scale), byte(mean[1] * scale), byte(mean[2] * scale), byte(mean[3])};
     }
@@ -59,7 +61,8 @@ struct Cluster {
 /// Makes a cluster of the samples that pass the test, if any do, and returns the others.
 template <typename Test>
 std::span<Sample> splitOff(std::span<Sample> samples, std::vector<Cluster>& clusters, Test test) {
-    const std::size_t passed = std::partition(samples.begin(), samples.end(), test) - samples.begin();
+    const std::size_t passed =
+        std::partition(samples.begin(), samples.end(), test) - samples.begin();
     if (passed > 0) clusters.emplace_back(samples.first(passed));
     return samples.subspan(passed);
 }
@@ -77,7 +80,8 @@ std::vector<Cluster> cluster(std::span<Sample> samples) {
         if (worst.error <= 0) break;
         clusters.erase(place);
         const int c = worst.widestChannel;
-        const auto upper = splitOff(worst.samples, clusters, [&](const Sample& s) { return s.point[c] < worst.mean[c]; });
+        const auto upper = splitOff(worst.samples, clusters,
+                                    [&](const Sample& s) { return s.point[c] < worst.mean[c]; });
         if (upper.empty() || upper.size() == worst.samples.size()) {
             // Its spread was only rounding error.
             if (!upper.empty()) clusters.push_back(worst);
@@ -97,10 +101,13 @@ IndexedImage quantise(const Image& image) {
     sampleOfPixel.reserve(image.pixels.size());
     std::unordered_map<std::uint32_t, std::uint32_t> sampleOfColour;
     for (const Rgba& pixel : image.pixels) {
-        const auto [entry, isNew] = sampleOfColour.try_emplace(pixel.a == 0 ? 0 : std::bit_cast<std::uint32_t>(pixel), samples.size());
+        const auto [entry, isNew] = sampleOfColour.try_emplace(
+            pixel.a == 0 ? 0 : std::bit_cast<std::uint32_t>(pixel), samples.size());
         if (isNew) {
             const double cover = pixel.a / 255.0;
-            samples.push_back({.point = {pixel.r * cover, pixel.g * cover, pixel.b * cover, 1.0 * pixel.a}, .id = samples.size()});
+            samples.push_back(
+                {.point = {pixel.r * cover, pixel.g * cover, pixel.b * cover, 1.0 * pixel.a},
+                 .id = samples.size()});
         }
         ++samples[entry->second].count;
         sampleOfPixel.push_back(entry->second);

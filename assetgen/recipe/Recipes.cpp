@@ -35,7 +35,8 @@ template <typename Listing>
 std::set<fs::path> matching(Listing listing, const std::string& pattern) {
     std::set<fs::path> files;
     for (const fs::directory_entry& entry : listing) {
-        if (fnmatch(pattern.c_str(), entry.path().filename().c_str(), FNM_PERIOD) == 0) files.insert(entry.path());
+        if (fnmatch(pattern.c_str(), entry.path().filename().c_str(), FNM_PERIOD) == 0)
+            files.insert(entry.path());
     }
     return files;
 }
@@ -60,7 +61,8 @@ Variables readDefinitions(const std::vector<Recipe>& recipes) {
             for (const auto& [name, value] : rule["define"].items()) {
                 const auto [first, isNew] = pending.insert({name, {recipe.file.string(), value}});
                 if (isNew) continue;
-                throw std::runtime_error("\"" + name + "\" is defined twice: in " + first->second.file + " and in " + recipe.file.string());
+                throw std::runtime_error("\"" + name + "\" is defined twice: in " +
+                                         first->second.file + " and in " + recipe.file.string());
             }
         }
     }
@@ -90,7 +92,8 @@ std::string kindOf(const Json& rule) {
             if (key == kind || options.contains(key) || kScopeKeys.contains(key)) continue;
             throw std::runtime_error("\"" + key + "\" doesn't belong in " + rule.dump());
         }
-        if (options.contains("to") && !rule.contains("to")) throw std::runtime_error("\"to\" is missing in " + rule.dump());
+        if (options.contains("to") && !rule.contains("to"))
+            throw std::runtime_error("\"to\" is missing in " + rule.dump());
         return kind;
     }
     throw std::runtime_error("this is no rule: " + rule.dump());
@@ -146,11 +149,15 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:
-    void addSources(const Json& rule, const std::string& kind, const fs::path& recipe, Variables scope) {
-        const fs::path pattern = locateSource(scope.substitute(toText(rule[kind])), recipe, assets_);
+    void addSources(const Json& rule, const std::string& kind, const fs::path& recipe,
+                    Variables scope) {
+        const fs::path pattern =
+            locateSource(scope.substitute(toText(rule[kind])), recipe, assets_);
         std::set<fs::path> sources = {pattern};
         const bool isPattern = pattern.filename().string().find('*') != std::string::npos;
-        if (isPattern) sources = matching(fs::directory_iterator(pattern.parent_path()), pattern.filename().string());
+        if (isPattern)
+            sources = matching(fs::directory_iterator(pattern.parent_path()),
+                               pattern.filename().string());
         if (sources.empty()) throw std::runtime_error("no file matches " + pattern.string());
 
         for (const fs::path& source : sources) {
@@ -171,13 +178,15 @@ private:
 
 std::vector<Job> recipeJobs(const fs::path& assets) {
     std::vector<Recipe> recipes;
-    for (const fs::path& file : matching(fs::recursive_directory_iterator(assets), "*.recipe.json")) {
+    for (const fs::path& file :
+         matching(fs::recursive_directory_iterator(assets), "*.recipe.json")) {
         recipes.push_back(readRecipe(file));
     }
     const Variables definitions = readDefinitions(recipes);
     Planner planner(assets);
     for (const Recipe& recipe : recipes) {
-        blaming(recipe.file.string(), [&] { planner.addRules(recipe.rules, recipe.file, Variables(&definitions)); });
+        blaming(recipe.file.string(),
+                [&] { planner.addRules(recipe.rules, recipe.file, Variables(&definitions)); });
     }
 
     SvgLibrary library(assets);

@@ -39,7 +39,8 @@ View readView(const Json& options) {
 
 void writePicture(const Image& image, const fs::path& path, const Json& options) {
     if (path.extension() == ".jpg" || path.extension() == ".jpeg") {
-        writeJpeg(image, path, static_cast<int>(toNumber(options.value("quality", Json(kDefaultJpegQuality)))));
+        writeJpeg(image, path,
+                  static_cast<int>(toNumber(options.value("quality", Json(kDefaultJpegQuality)))));
     } else if (options.value("palette", false)) {
         writePalettePng(image, path);
     } else {
@@ -50,12 +51,15 @@ void writePicture(const Image& image, const fs::path& path, const Json& options)
 /// A job's start: its output, and a fingerprint of its options and of the code that draws.
 Job pictureJob(const Variant& variant) {
     return {.outputs = {toText(variant.options["to"])},
-            .fingerprint = sourceDigest("picture") + sourceDigest("svg") + sourceDigest("recipe") + variant.options.dump()};
+            .fingerprint = sourceDigest("picture") + sourceDigest("svg") + sourceDigest("recipe") +
+                           variant.options.dump()};
 }
 
 /// Expands the variant's SVG, and makes the job depend on the result.
-std::string expandFor(Job& job, const Variant& variant, SvgLibrary& library, const std::set<std::string>& layers) {
-    ExpandedSvg svg = expandSvg(library, variant.source, variant.variables, {layers, readIds(variant.options, "hide")});
+std::string expandFor(Job& job, const Variant& variant, SvgLibrary& library,
+                      const std::set<std::string>& layers) {
+    ExpandedSvg svg = expandSvg(library, variant.source, variant.variables,
+                                {layers, readIds(variant.options, "hide")});
     job.fingerprint += digest(svg.text);
     job.needs.insert(job.needs.end(), svg.needs.begin(), svg.needs.end());
     return std::move(svg.text);
@@ -66,9 +70,9 @@ Job textJob(const Variant& variant) {
     const std::string text = blaming(variant.source.filename().string(), [&] {
         return variant.variables.substitute(readFile(variant.source));
     });
-    return {.outputs = {output},
-            .fingerprint = digest(text),
-            .run = [=](const JobFiles& files) { writeFile(files.output(output), text); }};
+    return {.outputs = {output}, .fingerprint = digest(text), .run = [=](const JobFiles& files) {
+                writeFile(files.output(output), text);
+            }};
 }
 
 Job svgJob(const Variant& variant, SvgLibrary& library) {
@@ -88,7 +92,8 @@ std::string describe(const Atlas& atlas, const fs::path& page, const View& view)
         const PixelRect& rect = region.rect;
         regions[region.name] = {
             {"rect", {rect.x, rect.y, rect.width, rect.height}},
-            {"offset", {corner.x * view.scale + region.source.x, corner.y * view.scale + region.source.y}}};
+            {"offset",
+             {corner.x * view.scale + region.source.x, corner.y * view.scale + region.source.y}}};
     }
     const Json pageRecord = {{"image", page.filename().string()}, {"regions", regions}};
     return Json{{"scale", view.scale}, {"pages", Json::array({pageRecord})}}.dump() + '\n';

@@ -47,7 +47,8 @@ Json applyHelper(const Json& value, const std::string& call) {
     };
     const auto amount = [&](std::size_t index, double standard) {
         const double given = index < words.size() ? toNumber(words[index]) : standard;
-        if (given < 0 || given > 1) throw std::runtime_error("\"" + call + "\": amounts run from 0 to 1");
+        if (given < 0 || given > 1)
+            throw std::runtime_error("\"" + call + "\": amounts run from 0 to 1");
         return given;
     };
     const std::string helper = word(0);
@@ -55,7 +56,8 @@ Json applyHelper(const Json& value, const std::string& call) {
 
     if (helper == "dark") return darken(Colour::parse(text), amount(1, kDefaultDark)).hex();
     if (helper == "light") return lighten(Colour::parse(text), amount(1, kDefaultLight)).hex();
-    if (helper == "mix") return mix(Colour::parse(text), Colour::parse(word(1)), amount(2, kDefaultMix)).hex();
+    if (helper == "mix")
+        return mix(Colour::parse(text), Colour::parse(word(1)), amount(2, kDefaultMix)).hex();
     if (helper == "plus") return toNumber(value) + toNumber(word(1));
     if (helper == "times") return toNumber(value) * toNumber(word(1));
     if (helper == "pad") {

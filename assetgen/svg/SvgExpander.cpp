@@ -18,7 +18,8 @@ using pugi::xml_node;
 
 constexpr int kMaxIncludeDepth = 16;
 /// The attributes of an include that are not variables but belong to the group that replaces it.
-const Names kGroupAttributes = {"id", "transform", "opacity", "clip-path", "mask", "filter", "display", "style"};
+const Names kGroupAttributes = {"id",   "transform", "opacity", "clip-path",
+                                "mask", "filter",    "display", "style"};
 /// The attributes of an included file's root that are not inherited by its drawing.
 const Names kRootAttributes = {"id", "width", "height", "viewBox", "preserveAspectRatio", "xmlns"};
 
@@ -53,7 +54,8 @@ std::vector<Variables> repetitions(xml_node each, const Variables& variables) {
 void copyAttributes(xml_node from, xml_node to, const Variables& variables) {
     for (const pugi::xml_attribute attribute : from.attributes()) {
         const bool isLink = std::string_view(attribute.name()) == "xlink:href";
-        to.append_attribute(isLink ? "href" : attribute.name()) = variables.substitute(attribute.value()).c_str();
+        to.append_attribute(isLink ? "href" : attribute.name()) =
+            variables.substitute(attribute.value()).c_str();
     }
 }
 
@@ -67,7 +69,10 @@ void reveal(xml_node element) {
 class Expander {
 public:
     Expander(SvgLibrary& library, fs::path file, Selection selection, int depth)
-        : library_(library), file_(std::move(file)), selection_(std::move(selection)), depth_(depth) {}
+        : library_(library),
+          file_(std::move(file)),
+          selection_(std::move(selection)),
+          depth_(depth) {}
 
     /// Gives `target` the attributes and the content of the file's root.
     void expandInto(xml_node target, const Variables& variables) {
@@ -87,7 +92,8 @@ private:
     void copyChildren(xml_node from, xml_node to, const Variables& variables) {
         for (const xml_node child : from) {
             if (child.type() != pugi::node_element) {
-                to.append_child(pugi::node_pcdata).set_value(variables.substitute(child.value()).c_str());
+                to.append_child(pugi::node_pcdata)
+                    .set_value(variables.substitute(child.value()).c_str());
             } else if (is(child, "each")) {
                 for (const Variables& scope : repetitions(child, variables)) {
                     copyChildren(child, to, scope);
@@ -112,7 +118,9 @@ private:
     /// Replaces an include with a group; `layers`, if any, narrow it to some of its elements.
     xml_node include(xml_node element, xml_node parent, const Variables& outer, Names layers) {
         if (depth_ >= kMaxIncludeDepth) throw std::runtime_error("it includes itself");
-        const auto read = [&](const char* name) { return outer.substitute(element.attribute(name).value()); };
+        const auto read = [&](const char* name) {
+            return outer.substitute(element.attribute(name).value());
+        };
 
         xml_node group = parent.append_child("g");
         Variables variables = outer;
@@ -152,7 +160,8 @@ private:
         });
         Names missing = selection_.layers;
         search(root, target, variables, missing, true);
-        if (!missing.empty()) throw std::runtime_error("no element has the id \"" + *missing.begin() + "\"");
+        if (!missing.empty())
+            throw std::runtime_error("no element has the id \"" + *missing.begin() + "\"");
     }
 
     /// Adds the gradients, clips and shapes that the selection left behind but refers to.
@@ -166,9 +175,10 @@ private:
         }
     }
 
-    /// Copies the elements below `from` that have the wanted ids, and crosses those ids off. Elements
-    /// to be drawn are revealed and keep the groups around them, and so their place.
-    void search(xml_node from, xml_node to, const Variables& variables, Names& wanted, bool toDraw) {
+    /// Copies the elements below `from` that have the wanted ids, and crosses those ids off.
+    /// Elements to be drawn are revealed and keep the groups around them, and so their place.
+    void search(xml_node from, xml_node to, const Variables& variables, Names& wanted,
+                bool toDraw) {
         for (const xml_node child : from) {
             if (wanted.empty()) return;
             const std::string id = idOf(child, variables);
@@ -181,9 +191,11 @@ private:
                 forEachElement(found, [&](xml_node inner) {
                     if (wanted.erase(inner.attribute("id").value()) > 0 && toDraw) reveal(inner);
                 });
-            } else if (const Names inside = idsInside(id, wanted); is(child, "include") && !inside.empty()) {
+            } else if (const Names inside = idsInside(id, wanted);
+                       is(child, "include") && !inside.empty()) {
                 found = include(child, to, variables, inside);
-                std::erase_if(wanted, [&](const std::string& name) { return name.starts_with(id + '.'); });
+                std::erase_if(wanted,
+                              [&](const std::string& name) { return name.starts_with(id + '.'); });
             } else if (child.first_child()) {
                 found = searchGroup(child, to, variables, wanted, toDraw);
             }
@@ -191,7 +203,8 @@ private:
         }
     }
 
-    xml_node searchGroup(xml_node group, xml_node to, const Variables& variables, Names& wanted, bool toDraw) {
+    xml_node searchGroup(xml_node group, xml_node to, const Variables& variables, Names& wanted,
+                         bool toDraw) {
         const xml_node shell = to.append_child(toDraw ? group.name() : "g");
         search(group, shell, variables, wanted, toDraw);
         if (!shell.first_child()) {
@@ -202,7 +215,8 @@ private:
         return shell;
     }
 
-    void searchRepetitions(xml_node each, xml_node to, const Variables& variables, Names& wanted, bool toDraw) {
+    void searchRepetitions(xml_node each, xml_node to, const Variables& variables, Names& wanted,
+                           bool toDraw) {
         // Without an id inside there is nothing to find, and its list may need a variable we lack.
         if (!each.find_node([](xml_node node) { return !node.attribute("id").empty(); })) return;
         for (const Variables& scope : repetitions(each, variables)) {
@@ -219,17 +233,20 @@ private:
 
 }  // namespace
 
-ExpandedSvg expandSvg(SvgLibrary& library, const fs::path& file, const Variables& variables, const Selection& selection) {
+ExpandedSvg expandSvg(SvgLibrary& library, const fs::path& file, const Variables& variables,
+                      const Selection& selection) {
     pugi::xml_document document;
     const xml_node root = document.append_child("svg");
     Expander(library, file, selection, 0).expandInto(root, variables);
     if (const Names dangling = danglingReferences(root); !dangling.empty()) {
-        throw std::runtime_error(file.filename().string() + " refers to #" + *dangling.begin() + ", which no element is");
+        throw std::runtime_error(file.filename().string() + " refers to #" + *dangling.begin() +
+                                 ", which no element is");
     }
 
     ExpandedSvg result;
     forEachElement(root, [&](xml_node element) {
-        if (const auto picture = packagePicture(element.attribute("href").value())) result.needs.push_back(*picture);
+        if (const auto picture = packagePicture(element.attribute("href").value()))
+            result.needs.push_back(*picture);
     });
     std::ostringstream text;
     root.print(text, "", pugi::format_raw);

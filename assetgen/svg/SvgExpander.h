@@ -26,6 +26,7 @@ struct ExpandedSvg {
 
 /// Expands the selected elements of a source and whatever they refer to, and nothing else: so an
 /// edit to one layer leaves the text of the others as it was.
-ExpandedSvg expandSvg(SvgLibrary& library, const std::filesystem::path& file, const Variables& variables, const Selection& selection);
+ExpandedSvg expandSvg(SvgLibrary& library, const std::filesystem::path& file,
+                      const Variables& variables, const Selection& selection);
 
 }  // namespace assetgen

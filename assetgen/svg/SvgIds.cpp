@@ -64,7 +64,8 @@ std::set<std::string> danglingReferences(pugi::xml_node tree) {
 
 void prefixIds(pugi::xml_node tree, const std::string& prefix) {
     const std::set<std::string> ids = idsIn(tree);
-    renameReferences(tree, [&](const std::string& id) { return ids.contains(id) ? prefix + id : id; });
+    renameReferences(tree,
+                     [&](const std::string& id) { return ids.contains(id) ? prefix + id : id; });
     forEachElement(tree, [&](pugi::xml_node element) {
         if (auto id = element.attribute("id")) id = (prefix + id.value()).c_str();
     });

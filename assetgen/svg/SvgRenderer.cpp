@@ -49,13 +49,14 @@ View::Area settleSize(pugi::xml_node root) {
     return {0, 0, root.attribute("width").as_double(), root.attribute("height").as_double()};
 }
 
-/// Nests the picture in an outer one that looks at the area, so that percentages keep their meaning.
+/// Nests the picture in an outer one that looks at the area, so that percentages keep their
+/// meaning.
 std::string framed(pugi::xml_node picture, const View::Area& area) {
     if (!picture.attribute("overflow")) picture.append_attribute("overflow") = "visible";
     std::ostringstream text;
     text.precision(10);
-    text << R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" viewBox=")" << area.x
-         << ' ' << area.y << ' ' << area.width << ' ' << area.height << "\">";
+    text << R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" viewBox=")"
+         << area.x << ' ' << area.y << ' ' << area.width << ' ' << area.height << "\">";
     picture.print(text, "", pugi::format_raw);
     text << "</svg>";
     return std::move(text).str();
@@ -64,9 +65,11 @@ std::string framed(pugi::xml_node picture, const View::Area& area) {
 void draw(const std::string& svg, const Canvas& canvas) {
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+        g_object_unref);
     const RsvgRectangle viewport{0, 0, 1.0 * canvas.width(), 1.0 * canvas.height()};
-    if (handle && rsvg_handle_render_document(handle.get(), canvas.context(), &viewport, &error)) return;
+    if (handle && rsvg_handle_render_document(handle.get(), canvas.context(), &viewport, &error))
+        return;
     const std::string message = error ? error->message : "it can't be drawn";
     g_clear_error(&error);
     throw std::runtime_error(message);
@@ -98,7 +101,9 @@ Image renderSvg(const std::string& svg, const View& view, const JobFiles& files)
     const double marginX = margin * area.width / width;
     const double marginY = margin * area.height / height;
     const Canvas canvas(width + 2 * margin, height + 2 * margin);
-    draw(framed(root, {area.x - marginX, area.y - marginY, area.width + 2 * marginX, area.height + 2 * marginY}), canvas);
+    draw(framed(root, {area.x - marginX, area.y - marginY, area.width + 2 * marginX,
+                       area.height + 2 * marginY}),
+         canvas);
     return canvas.image().cropped({margin, margin, width, height});
 }
 

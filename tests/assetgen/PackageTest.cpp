@@ -21,10 +21,13 @@ class PackageTest : public testing::Test {
 protected:
     ~PackageTest() override { fs::remove_all(root_); }
 
-    void source(const std::string& name, const std::string& text) { writeFile(root_ / "assets" / name, text); }
+    void source(const std::string& name, const std::string& text) {
+        writeFile(root_ / "assets" / name, text);
+    }
     void recipe(const std::string& rules) { source("a.recipe.json", "[" + rules + "]"); }
     void svg(const std::string& name, const std::string& content) {
-        source(name, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">)" + content + "</svg>");
+        source(name, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">)" + content +
+                         "</svg>");
     }
     BuildSummary build() { return buildPackage(recipeJobs(root_ / "assets"), options_); }
     fs::path output(const std::string& name) const { return options_.package / name; }
@@ -35,8 +38,10 @@ protected:
 };
 
 TEST_F(PackageTest, VariantsCombineListsFromOtherFolders) {
-    source("z/z.recipe.json", R"([{"define": {"dolls": [{"skin": "${red}"}, {"skin": "#00f"}], "red": "#f00"}}])");
-    source("t.txt", "${skin:light 1} ${dolls.${doll_index}.skin} ${n:times 1.5:plus 1} ${gap:or none}");
+    source("z/z.recipe.json",
+           R"([{"define": {"dolls": [{"skin": "${red}"}, {"skin": "#00f"}], "red": "#f00"}}])");
+    source("t.txt",
+           "${skin:light 1} ${dolls.${doll_index}.skin} ${n:times 1.5:plus 1} ${gap:or none}");
     recipe(R"(// A comment.
         {"each": {"doll": "dolls"}, "use": "doll", "rules": [
             {"text": "*.txt", "to": "${stem}_${doll_index}_${n:pad 2}", "each": {"n": "1..2"}}]})");
@@ -46,18 +51,25 @@ TEST_F(PackageTest, VariantsCombineListsFromOtherFolders) {
 }
 
 TEST_F(PackageTest, IncludesKeepTheirOwnGradientsAndCanBePickedApart) {
-    svg("lib/tile.svg", R"svg(<defs><linearGradient id="paint"><stop stop-color="${main}"/></linearGradient>
+    svg("lib/tile.svg",
+        R"svg(<defs><linearGradient id="paint"><stop stop-color="${main}"/></linearGradient>
         <rect id="tile" width="10" height="10" fill="url(#paint)"/></defs>
         <rect width="20" height="10" fill="${never_needed}"/>)svg");
     svg("a.svg", R"svg(<include id="left" href="/lib/tile.svg#tile" main="#f00"/>
         <g transform="translate(10 0)"><include id="right" href="lib/tile.svg#tile" main="#00f"/></g>)svg");
-    recipe(R"({"svg": "a.svg", "to": "all.png"}, {"svg": "a.svg", "to": "layer.png", "layer": "right.tile"},
+    recipe(
+        R"({"svg": "a.svg", "to": "all.png"}, {"svg": "a.svg", "to": "layer.png", "layer": "right.tile"},
         {"svg": "a.svg", "to": "hide.png", "hide": "right"},
         {"svg": "a.svg", "to": "crop.png", "crop": [8, 0, 4, 2], "scale": 2})");
     build();
-    const struct { const char* name; int width; Rgba left, right; } cases[] = {
-        {"all.png", 20, kRed, kBlue}, {"layer.png", 20, kClear, kBlue},
-        {"hide.png", 20, kRed, kClear}, {"crop.png", 8, kRed, kBlue}};
+    const struct {
+        const char* name;
+        int width;
+        Rgba left, right;
+    } cases[] = {{"all.png", 20, kRed, kBlue},
+                 {"layer.png", 20, kClear, kBlue},
+                 {"hide.png", 20, kRed, kClear},
+                 {"crop.png", 8, kRed, kBlue}};
     for (const auto& [name, width, left, right] : cases) {
         const Image image = picture(name);
         ASSERT_EQ(image.width, width) << name;
@@ -68,9 +80,11 @@ TEST_F(PackageTest, IncludesKeepTheirOwnGradientsAndCanBePickedApart) {
 
 TEST_F(PackageTest, RebuildsOnlyWhatAChangeReachesAndRemovesWhatIsStale) {
     const auto drawLayers = [&](const std::string& colour) {
-        svg("a.svg", R"(<rect id="a" width="20" height="10" fill=")" + colour + R"("/><rect id="b" width="1" height="1"/>)");
+        svg("a.svg", R"(<rect id="a" width="20" height="10" fill=")" + colour +
+                         R"("/><rect id="b" width="1" height="1"/>)");
     };
-    const std::string rules = R"({"svg": "frame.svg", "to": "frame.png"}, {"svg": "a.svg", "to": "a.png", "layer": "a"})";
+    const std::string rules =
+        R"({"svg": "frame.svg", "to": "frame.png"}, {"svg": "a.svg", "to": "a.png", "layer": "a"})";
     drawLayers("#f00");
     svg("frame.svg", R"(<image href="package:a.png"/>)");
     recipe(rules + R"(, {"svg": "a.svg", "to": "old/b.png", "layer": "b"})");
@@ -109,7 +123,9 @@ TEST_F(PackageTest, AtlasRegionsRememberWhereTheyWereDrawn) {
     const Json page = Json::parse(readFile(output("s.atlas")))["pages"][0];
     const auto drawnAt = [&](const char* name, int x, int y) {
         const Json& region = page["regions"][name];
-        const auto shift = [&](int axis) { return region["rect"][axis].get<int>() - region["offset"][axis].get<int>(); };
+        const auto shift = [&](int axis) {
+            return region["rect"][axis].get<int>() - region["offset"][axis].get<int>();
+        };
         return picture(page["image"]).at(x + shift(0), y + shift(1));
     };
     EXPECT_EQ(drawnAt("arm", 12, 3), kRed);
@@ -118,7 +134,11 @@ TEST_F(PackageTest, AtlasRegionsRememberWhereTheyWereDrawn) {
 }
 
 TEST_F(PackageTest, FaultsNameTheirSource) {
-    const struct { const char* content; const char* moreRules; const char* message; } cases[] = {
+    const struct {
+        const char* content;
+        const char* moreRules;
+        const char* message;
+    } cases[] = {
         {"<g>", "", "line 1"},
         {R"(<g fill="${mian}"/>)", "", "unknown variable \"mian\""},
         {"<filter><feDropShadow/></filter>", "", "feDropShadow"},
@@ -134,7 +154,8 @@ TEST_F(PackageTest, FaultsNameTheirSource) {
     for (const auto& [content, moreRules, message] : cases) {
         svg("a.svg", content);
         recipe(std::string(R"({"svg": "a.svg", "to": "a.png"})") + moreRules);
-        EXPECT_THAT([&] { build(); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("a.svg"), HasSubstr(message))));
+        EXPECT_THAT([&] { build(); }, ThrowsMessage<std::runtime_error>(
+                                          AllOf(HasSubstr("a.svg"), HasSubstr(message))));
     }
 }
 
@@ -142,7 +163,8 @@ TEST_F(PackageTest, APaletteStaysCloseAndKeepsClearAndOpaqueExact) {
     Image image(256, 64);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            image.at(x, y) = {static_cast<std::uint8_t>(x), 80, 40, static_cast<std::uint8_t>(std::min(255, y * 8))};
+            image.at(x, y) = {static_cast<std::uint8_t>(x), 80, 40,
+                              static_cast<std::uint8_t>(std::min(255, y * 8))};
         }
     }
     fs::create_directories(root_);
