@@ -98,22 +98,9 @@ private:
                 for (const Variables& scope : repetitions(child, variables)) {
                     copyChildren(child, to, scope);
                 }
-            } else if (is(to, "defs") && child.attribute("id")) {
-                copyDefinition(child, to, variables);
             } else if (!selection_.hidden.contains(idOf(child, variables))) {
                 copy(child, to, variables);
             }
-        }
-    }
-
-    /// A definition may be a template, whose variables only its includes set, so one that can't be
-    /// expanded is left out. If something refers to it after all, the error comes up again.
-    void copyDefinition(xml_node element, xml_node defs, const Variables& variables) {
-        const xml_node before = defs.last_child();
-        try {
-            copy(element, defs, variables);
-        } catch (const std::runtime_error&) {
-            if (defs.last_child() != before) defs.remove_child(defs.last_child());
         }
     }
 

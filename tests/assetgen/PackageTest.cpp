@@ -78,17 +78,6 @@ TEST_F(PackageTest, IncludesKeepTheirOwnGradientsAndCanBePickedApart) {
     }
 }
 
-TEST_F(PackageTest, ADefinitionMayLackVariablesUntilItIsUsed) {
-    const std::string defs =
-        R"(<defs><rect id="tile" width="5" height="5" fill="${main}"/></defs>)";
-    recipe(R"({"svg": "a.svg", "to": "a.png"})");
-    svg("a.svg", defs + R"(<include href="#tile" main="#f00"/>)");
-    build();
-    EXPECT_EQ(picture("a.png").at(1, 1), kRed);
-    svg("a.svg", defs + R"(<use href="#tile"/>)");
-    EXPECT_THAT([&] { build(); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"main\"")));
-}
-
 TEST_F(PackageTest, RebuildsOnlyWhatAChangeReachesAndRemovesWhatIsStale) {
     const auto drawLayers = [&](const std::string& colour) {
         svg("a.svg", R"(<rect id="a" width="20" height="10" fill=")" + colour +
