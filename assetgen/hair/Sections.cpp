@@ -1,0 +1,120 @@
+#include "assetgen/hair/Sections.h"
+
+#include <array>
+
+namespace assetgen::hair {
+namespace {
+
+constexpr std::array<float, kLongest> kHems{440, 535, 660, 790};
+constexpr std::array<float, kLongest> kFringeHems{214, 232, 250, 268};
+
+/// Short hair turns under like a bob; long hair hardly does.
+float bobTurn(int length) {
+    return 0.3f + 0.36f * (kLongest - length);
+}
+
+/// From the parting round the temple, behind the ear and over the shoulder.
+Sheet drawFront(Style style, int length, Dice& dice) {
+    const Fall fall{
+        .inner = {{332, 150}, {292, 163}, {250, 196}, {218, 250}, {202, 315}, {188, 385},
+                  {203, 470}, {230, 570}, {246, 690}, {248, 830}},
+        .outer = {{332, 123}, {276, 115}, {212, 140}, {167, 200}, {147, 285}, {141, 375},
+ {144, 470}, {142, 570}, {138, 690}, {150, 830}},
+        .hem = [length](float lane) {
+            return kHems[length - 1] - 36 * length * (lane - 0.4f) * (lane - 0.4f);
+        },
+        .freeBelow = 262,
+        // Beside the face only the outer locks wave, so that cheek and ear lobe stay free.
+        .freedom = [](float lane, float y) { return blend(0.1f + 0.6f * lane, 1.0f, ease(400, 500, y)); },
+        .ringletDrop = [](float lane) { return 210 - 230 * lane; },
+        .turnUnder = [length](float lane) { return bobTurn(length) * lane * 0.8f; },
+    };
+    Sheet sheet;
+    paintFall(sheet, fall, style, dice);
+    sheet.outline();
+    sheet.castShadow();
+    if (style != Style::Coils) {
+        sheet.relight([](Point at) { return -0.16f * bell(at.x, kMiddle, 2.5f); });
+    }
+    sheet.keep([](Point at) { return at.x < kMiddle ? 1.0f : 0.0f; });
+    return sheet;
+}
+
+/// Whether a point lies well inside the model's head.
+bool isBehindHead(Point at) {
+    const float aside = (at.x - kMiddle) / 108, down = at.y - 310;
+    return std::hypot(aside, down / (down < 0 ? 175 : 160)) < 1;
+}
+
+/// The hair behind the neck, and the wide mass that frames the front section.
+Sheet drawBack(Style style, int length, Dice& dice) {
+    const float hem = kHems[length - 1] + 6;
+    const Fall nape{
+        .inner = {{312, 240}, {312, 330}, {312, 420}, {312, 520}, {312, 620}, {312, 720}},
+        .outer = {{200, 240}, {170, 330}, {158, 420}, {154, 520}, {150, 620}, {150, 720}},
+        .hem = [hem](float lane) { return std::min(hem + 44 * (1 - lane), 670.0f); },
+        .locks = 5,
+.ringlets = 3,
+        .turnUnder = [length](float lane) { return bobTurn(length) * lane / 2; },
+    };
+    const Fall side{
+        .inner = {{318, 140}, {280, 146}, {236, 176}, {204, 230}, {188, 300}, {180, 380},
+                  {182, 470}, {186, 570}, {188, 690}, {190, 830}},
+        .outer = {{318, 118}, {264, 110}, {190, 134}, {132, 198}, {97, 285}, {86, 375},
+ {86, 470}, {80, 570}, {74, 690}, {92, 830}},
+        .hem = [hem, length](float lane) { return hem - (22 + 9 * length) * lane * lane; },
+        .locks = 5,
+        .freeBelow = 250,
+        .freedom = [](float, float) { return 0.85f; },
+        .turnUnder = [length](float lane) { return bobTurn(length) * (0.3f + 0.7f * lane); },
+    };
+    Sheet sheet;
+    paintFall(sheet, nape, style, dice);
+    paintFall(sheet, side, style, dice);
+    // It lies in the shade of the head and of the front section.
+    sheet.relight([](Point at) { return -0.045f - 0.15f * ease(90, 190, at.x) * ease(130, 260, at.y); });
+    sheet.outline();
+    // The touch mask puts this section above others, whose bands it must not take.
+    sheet.keep([](Point at) { return at.x > kMiddle || isBehindHead(at) ? 0.0f : 1.0f; });
+    return sheet;
+}
+
+/// Fans out from under the parting. Its sides hide under the front sections.
+Sheet drawFringe(Style style, int length, Dice& dice) {
+    const Curve left{{306, 132}, {262, 150}, {228, 185}, {207, 230}, {198, 280}, {197, 330}};
+    const float sweep = style == Style::Natural ? 0.75f : 0;
+    const Fall fall{
+        .inner = mirrored(left),
+        .outer = left,
+        .hem = [length](float lane) {
+            const float aside = std::abs(2 * lane - 1);
+            return kFringeHems[length - 1] + (10 + 8 * length) * ease(0.68f, 1, aside);
+        },
+        .locks = style == Style::BigCurls ? 6 : 9,
+        .ringlets = 5,
+        .freeBelow = 170,
+        .scale = 0.45f,
+        .freedom = [style](float, float) { return style == Style::Crimped ? 1.0f : 0.0f; },
+        .ringletDrop = [](float lane) { return 10 + 70 * std::abs(lane - 0.5f); },
+        .turnUnder = [sweep](float lane) { return (lane - 0.5f) * 0.7f + sweep; },
+    };
+    Sheet sheet;
+    paintFall(sheet, fall, style, dice);
+    sheet.outline();
+    sheet.castShadow();
+    return sheet;
+}
+
+}  // namespace
+
+Sheet drawSection(Section section, Style style, int length) {
+    // All lengths share their dice, so that a cut leaves the hair above it as it was.
+    Dice dice(static_cast<int>(section) * 10 + static_cast<int>(style));
+    if (section == Section::Fringe) return drawFringe(style, length, dice);
+    const bool front = section == Section::FrontLeft || section == Section::FrontRight;
+    Sheet sheet = front ? drawFront(style, length, dice) : drawBack(style, length, dice);
+    if (section == Section::FrontRight || section == Section::BackRight) sheet.mirror();
+    return sheet;
+}
+
+}  // namespace assetgen::hair
