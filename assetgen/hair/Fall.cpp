@@ -20,11 +20,12 @@ Wave waveOf(Style style) {
         case Style::BigCurls: return {19, 150, 0.45f, 135, 6.2f, 150};
         case Style::Crimped: return {6.5f, 48, 0.15f, 12, 0.3f, 110};
         case Style::Wet: return {4, 150, 2, 30, 0.25f, 190};
-        case Style::Ringlets:
-        case Style::Coils: return {0, 110, 0, 30, 0, 60};
+        case Style::Messy: return {12, 170, 2.2f, 66, 2.0f, 135};
+ case Style::Ringlets:
+ case Style::Coils: return {0, 110, 0, 30, 0, 60};
         case Style::Straight: break;
     }
-    return {0, 400, 0, 60, 0, 66};
+    return {0, 270, 0.1f, 60, 0, 66};
 }
 
 /// The line down one lane, each knot's radius being `share` of the distance between the guides.
@@ -89,7 +90,7 @@ public:
     void paintRinglets() {
         const float radius = 27 * std::max(fall_.scale, 0.72f);
         const int count = fall_.ringlets;
-        paintFiller(radius * 1.9f);
+        paintFiller(radius * 3.4f * fall_.scale + 12);
         paintLocks([&](float lane) {
             return std::min(fall_.freeBelow + 150 * fall_.scale, fall_.hem(lane) - radius);
         });
@@ -152,9 +153,9 @@ private:
     void paintFiller(float shorter) {
         for (int i = 1; i < fall_.locks; ++i) {
             const float lane = static_cast<float>(i) / fall_.locks;
-            Lock lock = cut(lane, 1.4f, fall_.hem(lane) - shorter);
-            taper(lock, 30);
-            sheet_.paint(lock, Finish{.lane = lane}.shaded(0.25f));
+            Lock lock = cut(lane, 1.2f, fall_.hem(lane) - shorter);
+ taper(lock, 60 * fall_.scale);
+            sheet_.paint(lock, Finish{.lane = lane}.shaded(0.2f));
         }
     }
 
@@ -170,7 +171,7 @@ private:
             const float free = ease(fall_.freeBelow - 30 * scale, fall_.freeBelow + 110 * scale, y);
             const float angle = 2 * kPi * (y - kWaveOrigin) / (wave_.length * scale) + phase;
             knot.at.x -= wave_.height * scale * free * fall_.freedom(lane, y) * std::cos(angle);
-            const float swing = std::cos(angle + 0.9f);
+            const float swing = std::cos(angle + 0.9f) * (scale < 1 ? 0.6f : 1);
             knot.tone += 0.085f * free * swing;
             knot.shine = 0.6f * free * ease(0.72f, 1.05f, swing);
         }
@@ -178,7 +179,7 @@ private:
         const float under = fall_.turnUnder(lane);
         // Ends carry on round the bend that they are in, but never wind into the face.
         float lean = lock.back().at.x - lock[lock.size() - 3].at.x;
-        if (windsRound() && bottom < kChin) lean = scale < 1 ? -under : 0.6f - lane;
+        if (windsRound() && bottom < kChin) lean = -1;
         const float turn = std::copysign(wave_.curlTurn * dice_.between(0.8f, 1.0f), lean);
         addCurl(lock, curl, windsRound() ? turn : turn * fall_.freedom(lane, bottom) - under);
         taper(lock, wave_.tipLength * std::sqrt(scale));

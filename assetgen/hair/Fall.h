@@ -14,8 +14,9 @@ enum class Style {
     Crimped = 4,
     Coils = 5,
     Straight = 8,
-    /// Only at the wash station.
-    Wet = 9,
+    /// These two are seen only at the wash station.
+    Wet,
+    Messy,
 };
 
 /// A mass of hair that falls between two guide lines. A lane is a place between them, from 0 at

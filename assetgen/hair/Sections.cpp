@@ -79,6 +79,35 @@ Sheet drawBack(Style style, int length, Dice& dice) {
     return sheet;
 }
 
+/// A few plump locks that part in the middle and each roll outwards into a curl.
+void paintCurledFringe(Sheet& sheet, float hem) {
+    for (const float aside : {82.0f, 50.0f, 17.0f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float bottom = hem - 24 + aside * aside / 600;
+            const Curve spine{{kMiddle + side * aside * 0.2f, 138},
+                              {kMiddle + side * aside * 0.72f, blend(138.0f, bottom, 0.42f)},
+                              {kMiddle + side * aside * 1.12f, bottom}};
+            Lock lock = lockAlong(spline(spine), 19);
+            lightCrown(lock);
+            sheet.paint(lock, Finish{.lane = 0.5f - side * aside / 200}.shaded(0.16f));
+        }
+    }
+    for (const float aside : {96.0f, 62.0f, 25.0f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float bottom = hem - 30 + aside * aside / 700;
+            const Curve spine{{kMiddle + side * aside * 0.1f, 136},
+                              {kMiddle + side * aside * 0.85f, blend(136.0f, bottom, 0.45f)},
+                              {kMiddle + side * (aside + 12), bottom}};
+            Lock lock = lockAlong(spline(spine), 14);
+            lightCrown(lock);
+            addCurl(lock, 84, side * 5.6f);
+            taper(lock, 115);
+            sheet.paint(lock, {.tone = 0.02f, .shadow = 0.4f, .lane = 0.5f - side * aside / 200,
+                               .highlighted = aside == 62});
+        }
+    }
+}
+
 /// Fans out from under the parting. Its sides hide under the front sections.
 Sheet drawFringe(Style style, int length, Dice& dice) {
     const Curve left{{306, 132}, {262, 150}, {228, 185}, {207, 230}, {198, 280}, {197, 330}};
@@ -86,11 +115,10 @@ Sheet drawFringe(Style style, int length, Dice& dice) {
     const Fall fall{
         .inner = mirrored(left),
         .outer = left,
-        .hem = [length](float lane) {
-            const float aside = std::abs(2 * lane - 1);
-            return kFringeHems[length - 1] + (10 + 8 * length) * ease(0.68f, 1, aside);
+        .hem = [length, style](float lane) { const float aside = std::abs(2 * lane - 1);
+            return kFringeHems[length - 1] + (style == Style::Ringlets ? 6 : 0) + (10 + 8 * length) * ease(0.68f, 1, aside);
         },
-        .locks = style == Style::BigCurls ? 6 : 9,
+        .locks = 9,
         .ringlets = 5,
         .freeBelow = 170,
         .scale = 0.45f,
@@ -99,9 +127,15 @@ Sheet drawFringe(Style style, int length, Dice& dice) {
         .turnUnder = [sweep](float lane) { return (lane - 0.5f) * 0.7f + sweep; },
     };
     Sheet sheet;
-    paintFall(sheet, fall, style, dice);
+    if (style == Style::BigCurls) {
+        paintCurledFringe(sheet, kFringeHems[length - 1]);
+    } else {
+        paintFall(sheet, fall, style, dice);
+    }
     sheet.outline();
     sheet.castShadow();
+    // Nothing may show above the parting.
+    sheet.keep([](Point at) { return ease(128, 134, at.y); });
     return sheet;
 }
 

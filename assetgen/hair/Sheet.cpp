@@ -171,6 +171,15 @@ void Sheet::keep(const std::function<float(Point)>& share) {
     forEachCovered(*this, [&](Shade& shade, Point at) { shade.alpha *= share(at); });
 }
 
+void Sheet::hideBehind(const Image& picture) {
+    keep([&](Point at) {
+        const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+        if (x >= picture.width || y >= picture.height) return 1.0f;
+        // Reaching into the picture's soft edge leaves no seam there.
+        return ease(255, 128, picture.at(x, y).a);
+    });
+}
+
 void Sheet::relight(const std::function<float(Point)>& change) {
     forEachCovered(*this, [&](Shade& shade, Point at) { shade.tone += change(at); });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assetgen/hair/Lock.h"
+#include "assetgen/picture/Image.h"
 
 namespace assetgen::hair {
 
@@ -33,6 +34,8 @@ public:
     void cover(const Sheet& top);
     /// Keeps of each pixel the share, from 0 to 1, that the function gives for its centre.
     void keep(const std::function<float(Point)>& share);
+    /// Removes what would be hidden by a picture that lies over the sheet from its top left corner.
+    void hideBehind(const Image& picture);
     /// Adds what the function gives to the tone of each pixel.
     void relight(const std::function<float(Point)>& change);
     /// Draws a firmer line around the whole shape.

@@ -74,17 +74,17 @@ void paintRinglet(Sheet& sheet, const Curve& axisCurve, float top, float radius,
 
 void paintCoil(Sheet& sheet, Point centre, float radius, Finish finish, Dice& dice) {
     finish.shadow = 0.2f;
-    sheet.paint(lockAlong({centre, centre + Point{0, 1}}, radius * 0.72f), finish.shaded(0.15f));
+    sheet.paint(lockAlong({centre, centre + Point{0, 1}}, radius * 0.72f), finish.shaded(0.1f));
 
     constexpr int kSteps = 24;
     const float start = dice.around(0.9f) - kPi / 2;
-    const float turn = std::copysign(2.05f * kPi, dice.around(1));
+    const float turn = std::copysign(2.5f * kPi, dice.around(1));
     Lock lock;
     for (int i = 0; i <= kSteps; ++i) {
         const float t = static_cast<float>(i) / kSteps;
-        const Point way = heading(start + turn * (t - 0.3f));
-        lock.push_back({centre + way * (radius * blend(0.85f, 0.36f, t * t)),
-                        radius * 0.37f * ease(-0.2f, 0.2f, t) * ease(1.08f, 0.55f, t),
+        const Point way = heading(start + turn * (t - 0.25f));
+        lock.push_back({centre + way * (radius * blend(0.88f, 0.2f, t * std::sqrt(t))),
+                        radius * 0.33f * ease(-0.2f, 0.2f, t) * ease(1.08f, 0.55f, t),
                         kMainTone + 0.03f - 0.06f * way.y, 0.55f * ease(-0.65f, -1, way.y)});
     }
     fadeIn(lock, radius * 0.7f);
@@ -130,8 +130,27 @@ void paintTuft(Sheet& sheet, const Curve& axisCurve, float radius, Dice& dice) {
     }
 }
 
-void paintBun(Sheet& sheet, Point centre, Point radii, float tilt) {
-    const Point up = heading(tilt - kPi / 2);
+void paintSwirl(Sheet& sheet, Point centre, float radius) {
+    sheet.paint(lockAlong({centre, centre + Point{0, 1}}, radius * 0.9f), Finish{}.shaded(0.2f));
+    constexpr int kWraps = 11;
+    for (int i = 0; i < kWraps; ++i) {
+        const float inwards = static_cast<float>(i) / kWraps;
+        const float ring = radius * blend(0.84f, 0.14f, inwards * std::sqrt(inwards));
+        // The golden angle keeps the wraps' ends from lining up.
+        const float start = i * 2.4f;
+        Lock lock = leafAlong(arc(centre, {ring, ring}, start, start + 4.2f),
+                              radius * blend(0.22f, 0.15f, inwards));
+        for (Knot& knot : lock) {
+            const Point way = (knot.at - centre).unit();
+            knot.shine = 0.8f * ease(0.8f, 1, way.dot({-0.5f, -0.87f}));
+            knot.tone -= 0.05f * way.y;
+        }
+        sheet.paint(lock, {.lane = inwards, .highlighted = i % 3 == 1});
+    }
+}
+
+void paintBun(Sheet& sheet, Point centre, Point radii) {
+ const Point up{0, -1};
     const Axis axis({centre, centre + up * 2});
     const auto meridian = [&](float side) {
         Curve places;

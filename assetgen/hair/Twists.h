@@ -16,7 +16,10 @@ void paintPlait(Sheet& sheet, const Curve& axis, float rootRadius, float tipRadi
 /// Paints the loose tuft of hair that spreads from a tie, along an axis.
 void paintTuft(Sheet& sheet, const Curve& axis, float radius, Dice& dice);
 
-/// Paints a ball of hair wound round and round.
-void paintBun(Sheet& sheet, Point centre, Point radii, float tilt);
+/// Paints a bun that is wound round and round like a rose.
+void paintSwirl(Sheet& sheet, Point centre, float radius);
+
+/// Paints a bun whose hair is folded over from the top, like a dancer's.
+void paintBun(Sheet& sheet, Point centre, Point radii);
 
 }  // namespace assetgen::hair

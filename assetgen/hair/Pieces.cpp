@@ -1,0 +1,171 @@
+#include "assetgen/hair/Pieces.h"
+
+#include "assetgen/hair/Sections.h"
+#include "assetgen/hair/Twists.h"
+
+namespace assetgen::hair {
+namespace {
+
+/// Puts a hairdo together from the back to the front, starting behind the model.
+class Stylist {
+public:
+    explicit Stylist(const Image& body) : body_(body) {}
+
+    Sheet finish() { return std::move(hair_); }
+
+    /// Adds a layer with its own outline and shadow.
+    void add(const std::function<void(Sheet&)>& paint) {
+        Sheet layer;
+        paint(layer);
+        layer.outline();
+        layer.castShadow();
+        hair_.cover(layer);
+    }
+
+    /// Adds a layer drawn for the left, and again for the right.
+    void addPair(const std::function<void(Sheet&)>& paint) {
+        add(paint);
+        add([&](Sheet& layer) {
+            paint(layer);
+            layer.mirror();
+        });
+    }
+
+    /// The hair at the back of the head, seen around the ears. Ends the layers behind the model.
+    void addNape() {
+        addPair([this](Sheet& layer) {
+            paintSweep(layer, {{250, 200}, {236, 280}, {236, 350}, {262, 420}},
+                       {{204, 170}, {176, 270}, {186, 365}, {246, 440}}, 3, dice_);
+            layer.relight([](Point) { return -0.14f; });
+        });
+        hair_.hideBehind(body_);
+    }
+
+    void addFringe(Style style) {
+        Sheet fringe = drawSection(Section::Fringe, style, kLongest);
+        hair_.cover(fringe);
+    }
+
+    /// Hair combed from a middle parting to behind the ears; `hairline` is its y at the parting.
+    void addPartedCap(float hairline) {
+        const float lower = hairline - 152;
+        for (const bool right : {false, true}) {
+            Sheet half;
+            paintSweep(half,
+                       {{332, hairline - 4}, {292, 164 + lower * 1.2f}, {250, 197 + lower}, {218, 252 + lower / 2},
+                        {206, 300}, {200, 326}},
+                       {{332, 125}, {276, 119}, {218, 144}, {180, 202}, {174, 272}, {196, 326}}, 5, dice_);
+            half.outline();
+            half.castShadow();
+            half.relight([](Point at) { return -0.16f * bell(at.x, kMiddle, 2.5f); });
+            half.keep([](Point at) { return at.x < kMiddle ? 1.0f : 0.0f; });
+            if (right) half.mirror();
+            hair_.cover(half);
+        }
+    }
+
+    /// Hair parted at the left, with a wide sweep across the forehead.
+    void addSweptCap() {
+        add([this](Sheet& layer) {
+            paintSweep(layer, {{290, 178}, {252, 200}, {222, 245}, {208, 295}, {200, 326}},
+                       {{290, 124}, {228, 136}, {183, 192}, {174, 266}, {196, 326}}, 4, dice_);
+        });
+        add([this](Sheet& layer) {
+            paintSweep(layer, {{272, 166}, {330, 184}, {390, 220}, {426, 275}, {440, 326}},
+                       {{262, 128}, {340, 114}, {430, 152}, {468, 245}, {444, 326}}, 5, dice_);
+            paintSweep(layer, {{262, 166}, {284, 214}, {350, 250}, {412, 274}, {440, 324}},
+                       {{266, 134}, {326, 146}, {394, 186}, {438, 250}, {443, 324}}, 5, dice_);
+        });
+    }
+
+    /// A slim curl left loose in front of each ear.
+    void addTendrils() {
+        addPair([](Sheet& layer) {
+            paintRinglet(layer, spline({{204, 250}, {184, 320}, {172, 400}, {178, 500}}), 372, 13,
+                         {.highlighted = true});
+        });
+    }
+
+    void addTwinPlaits() {
+        addPair([](Sheet& layer) {
+            paintPlait(layer, spline({{198, 300}, {186, 400}, {192, 500}, {208, 600}, {214, 690}}), 36, 23);
+        });
+        behindHeadOnly();
+        addPair([this](Sheet& layer) { paintTuft(layer, {{214, 684}, {210, 790}}, 38, dice_); });
+    }
+
+    void addSidePlait() {
+        add([](Sheet& layer) {
+            paintPlait(layer, spline({{430, 290}, {450, 400}, {440, 510}, {414, 610}, {404, 710}}), 54, 27);
+        });
+        behindHeadOnly();
+        add([this](Sheet& layer) { paintTuft(layer, {{404, 704}, {412, 820}}, 44, dice_); });
+    }
+
+    /// Hair that starts behind the head falls in front of the shoulders.
+    void behindHeadOnly() {
+        Sheet hanging = std::move(hair_);
+        hair_ = {};
+        addNape();
+        hanging.hideBehind(body_.cropped({0, 0, body_.width, kChin}));
+        hair_.cover(hanging);
+    }
+
+private:
+    static constexpr int kChin = 484;
+
+    const Image& body_;
+    Sheet hair_;
+    Dice dice_{7};
+};
+
+}  // namespace
+
+Hairdo drawPiece(Piece piece, const Image& body) {
+    Stylist stylist(body);
+    switch (piece) {
+        case Piece::TwinPlaits:
+            stylist.addTwinPlaits();
+            stylist.addFringe(Style::Natural);
+            stylist.addPartedCap(152);
+            return {stylist.finish(), {150, 740}};
+        case Piece::SidePlait:
+            stylist.addSidePlait();
+            stylist.addSweptCap();
+            return {stylist.finish(), {150, 760}};
+        case Piece::CrownPlait:
+            stylist.addPair([](Sheet& layer) {
+                paintPlait(layer, spline({{200, 330}, {196, 420}, {184, 494}, {146, 516}, {122, 466},
+                                          {140, 390}, {178, 322}}), 21, 18);
+            });
+            stylist.addNape();
+            stylist.addPartedCap(186);
+            stylist.add([](Sheet& layer) {
+                paintPlait(layer, arc({kMiddle, 282}, {140, 150}, kPi * 0.95f, kPi * 2.07f), 28, 26);
+            });
+            return {stylist.finish(), {120, 500}};
+        case Piece::TopBun:
+            stylist.add([](Sheet& layer) { paintBun(layer, {kMiddle, 82}, {80, 64}); });
+            stylist.addTendrils();
+            stylist.addNape();
+            stylist.addPartedCap(186);
+            return {stylist.finish(), {30, 330}};
+        case Piece::TwinBuns:
+            stylist.addPair([](Sheet& layer) { paintSwirl(layer, {186, 124}, 66); });
+            stylist.addNape();
+            stylist.addFringe(Style::Straight);
+            stylist.addPartedCap(152);
+            return {stylist.finish(), {70, 310}};
+        case Piece::SideBun:
+            stylist.add([](Sheet& layer) {
+                paintPlait(layer, arc({456, 410}, {68, 68}, -kPi * 0.7f, kPi * 1.1f), 19, 19);
+                paintSwirl(layer, {456, 410}, 58);
+            });
+            stylist.addNape();
+            stylist.addSweptCap();
+            break;
+    }
+    return {stylist.finish(), {140, 470}};
+}
+
+}  // namespace assetgen::hair

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "assetgen/hair/Sheet.h"
+
+namespace assetgen::hair {
+
+// The wash station shows all the hair as one picture over the model, so each of these leaves out
+// what lies behind her `body`.
+
+/// The initial hair, clean and shining.
+Sheet drawDryHair(const Image& body);
+
+/// Dark, flat and clumped.
+Sheet drawWetHair(const Image& body);
+
+/// Dull and tangled, with stray hairs that differ with the seed.
+Sheet drawMessyHair(const Image& body, int seed);
+
+/// Streaks of cream that lie on the hair.
+Sheet drawConditioner();
+
+}  // namespace assetgen::hair
