@@ -141,6 +141,10 @@ Sheet drawFringe(Style style, int length, Dice& dice) {
 
 }  // namespace
 
+Run runOf(Section section, int length) {
+    return {150, kHems[(section == Section::Fringe ? kLongest - 1 : length) - 1] - 40};
+}
+
 Sheet drawSection(Section section, Style style, int length) {
     // All lengths share their dice, so that a cut leaves the hair above it as it was.
     Dice dice(static_cast<int>(section) * 10 + static_cast<int>(style));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assetgen/hair/Dye.h"
 #include "assetgen/hair/Fall.h"
 
 namespace assetgen::hair {
@@ -11,5 +12,8 @@ constexpr int kLongest = 4;
 
 /// Draws one section in a style and a length from 1 to `kLongest`.
 Sheet drawSection(Section section, Style style, int length);
+
+/// The heights over which mixed colours run, so that short hair shows them all as well.
+Run runOf(Section section, int length);
 
 }  // namespace assetgen::hair

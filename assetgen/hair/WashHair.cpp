@@ -73,7 +73,17 @@ Sheet drawMessyHair(const Image& body, int seed) {
     return hair;
 }
 
-Sheet drawConditioner() {
+Image dulled(Image hair) {
+    for (Rgba& pixel : hair.pixels) {
+        const int grey = (pixel.r + pixel.g + pixel.b) / 3;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<std::uint8_t>((2 * *channel + grey) / 3);
+        }
+    }
+    return hair;
+}
+
+Image drawConditioner() {
     const std::vector<Curve> streaks{
         {{296, 136}, {240, 156}, {196, 204}, {174, 270}},
         {{214, 146}, {160, 204}, {130, 280}, {116, 360}},
@@ -95,7 +105,8 @@ Sheet drawConditioner() {
             cream.paint(lock, {.tone = 0.08f});
         }
     }
-    return cream;
+    const Tint tint{Colour::parse("#f0b4c8"), Colour::parse("#fff0f0"), Colour::parse("#ffffff")};
+    return Dye({tint}, Dye::Spread::Down).apply(cream, {0, 0, kSheetWidth, kSheetHeight}, {});
 }
 
 }  // namespace assetgen::hair

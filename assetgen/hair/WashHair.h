@@ -16,7 +16,10 @@ Sheet drawWetHair(const Image& body);
 /// Dull and tangled, with stray hairs that differ with the seed.
 Sheet drawMessyHair(const Image& body, int seed);
 
+/// Takes some of the colour out of a picture of hair.
+Image dulled(Image hair);
+
 /// Streaks of cream that lie on the hair.
-Sheet drawConditioner();
+Image drawConditioner();
 
 }  // namespace assetgen::hair
