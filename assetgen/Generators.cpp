@@ -1,6 +1,7 @@
 #include "assetgen/Generators.h"
 
 #include "assetgen/build/Digest.h"
+#include "assetgen/hair/HairJobs.h"
 
 namespace assetgen {
 namespace {
@@ -11,7 +12,7 @@ struct Generator {
     void (*addJobs)(std::vector<Job>&);
 };
 
-const std::vector<Generator> kGenerators = {};
+const std::vector<Generator> kGenerators = {{"hair", hair::addJobs}};
 
 }  // namespace
 

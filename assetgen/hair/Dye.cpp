@@ -21,8 +21,8 @@ Colour colourAt(const Tint& tint, float tone) {
     while (next + 1 < stops.size() && stops[next].first < tone) {
         ++next;
     }
-    const auto &[from, low] = stops[next - 1];
-    const auto &[to, high] = stops[next];
+    const auto& [from, low] = stops[next - 1];
+    const auto& [to, high] = stops[next];
     return mix(low, high, (tone - from) / (to - from));
 }
 
@@ -47,7 +47,8 @@ std::vector<Rgba> rowBetween(const Tint& from, const Tint& to, float amount) {
 Dye::Dye(const std::vector<Tint>& tints, Spread spread) : spread_(spread) {
     for (std::size_t i = 0; i + 1 < tints.size(); ++i) {
         for (int step = 0; step < kStepsPerTint; ++step) {
-            rows_.push_back(rowBetween(tints[i], tints[i + 1], static_cast<float>(step) / kStepsPerTint));
+            rows_.push_back(
+                rowBetween(tints[i], tints[i + 1], static_cast<float>(step) / kStepsPerTint));
         }
     }
     rows_.push_back(rowBetween(tints.back(), tints.back(), 0));

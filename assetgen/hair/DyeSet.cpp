@@ -14,7 +14,8 @@ Colour colourOf(const nlohmann::json& text) {
 
 Dye dyeOf(const nlohmann::json& entry, DyeKind kind) {
     if (kind != DyeKind::Mixed) {
-        const Tint tint{colourOf(entry.at("dark")), colourOf(entry.at("main")), colourOf(entry.at("light"))};
+        const Tint tint{colourOf(entry.at("dark")), colourOf(entry.at("main")),
+                        colourOf(entry.at("light"))};
         return {{tint}, kind == DyeKind::Single ? Dye::Spread::Down : Dye::Spread::Highlights};
     }
     std::vector<Tint> tints;
@@ -29,10 +30,12 @@ Dye dyeOf(const nlohmann::json& entry, DyeKind kind) {
 
 DyeSet::DyeSet(const std::filesystem::path& table) {
     const nlohmann::json lists = nlohmann::json::parse(readFile(table));
-    for (const auto& [kind, name] : {std::pair(DyeKind::Single, "single"), std::pair(DyeKind::Mixed, "mixed"),
-                                     std::pair(DyeKind::Highlight, "highlight")}) {
+    for (const auto& [kind, name] :
+         {std::pair(DyeKind::Single, "single"), std::pair(DyeKind::Mixed, "mixed"),
+          std::pair(DyeKind::Highlight, "highlight")}) {
         if (std::ssize(lists.at(name)) != countOf(kind)) {
-            throw std::runtime_error("there must be " + std::to_string(countOf(kind)) + " " + name + " hair colours");
+            throw std::runtime_error("there must be " + std::to_string(countOf(kind)) + " " + name +
+                                     " hair colours");
         }
         for (const nlohmann::json& entry : lists.at(name)) {
             dyes_[static_cast<int>(kind)].push_back(dyeOf(entry, kind));

@@ -16,14 +16,21 @@ struct Wave {
 
 Wave waveOf(Style style) {
     switch (style) {
-        case Style::Natural: return {15, 230, 0.4f, 66, 1.0f, 135};
-        case Style::BigCurls: return {19, 150, 0.45f, 135, 6.2f, 150};
-        case Style::Crimped: return {6.5f, 48, 0.15f, 12, 0.3f, 110};
-        case Style::Wet: return {4, 150, 2, 30, 0.25f, 190};
-        case Style::Messy: return {12, 170, 2.2f, 66, 2.0f, 135};
- case Style::Ringlets:
- case Style::Coils: return {0, 110, 0, 30, 0, 60};
-        case Style::Straight: break;
+        case Style::Natural:
+            return {15, 230, 0.4f, 66, 1.0f, 135};
+        case Style::BigCurls:
+            return {19, 150, 0.45f, 135, 6.2f, 150};
+        case Style::Crimped:
+            return {6.5f, 48, 0.15f, 12, 0.3f, 110};
+        case Style::Wet:
+            return {4, 150, 2, 30, 0.25f, 190};
+        case Style::Messy:
+            return {12, 170, 2.2f, 66, 2.0f, 135};
+        case Style::Ringlets:
+        case Style::Coils:
+            return {0, 110, 0, 30, 0, 60};
+        case Style::Straight:
+            break;
     }
     return {0, 270, 0.1f, 60, 0, 66};
 }
@@ -57,8 +64,13 @@ std::vector<int> layeredOrder(int count) {
 class FallPainter {
 public:
     FallPainter(Sheet& sheet, const Fall& fall, Style style, Dice& dice)
-        : sheet_(sheet), fall_(fall), dice_(dice), wave_(waveOf(style)),
-          inner_(spline(fall.inner)), outer_(spline(fall.outer)), share_(0.5f / fall.locks) {}
+        : sheet_(sheet),
+          fall_(fall),
+          dice_(dice),
+          wave_(waveOf(style)),
+          inner_(spline(fall.inner)),
+          outer_(spline(fall.outer)),
+          share_(0.5f / fall.locks) {}
 
     /// Three layers: dark locks that close all gaps, the main locks, and a few fine ones.
     void paintLocks(const std::function<float(float)>& hem) {
@@ -72,10 +84,12 @@ public:
             const float lane = laneOf(i);
             const bool atEdge = i == 0 || i == fall_.locks - 1;
             // Curled ends lie one above the other, or they would tangle.
-            const float layer = windsRound() && i % 2 == 0 ? (hem(lane) - fall_.freeBelow) * 0.13f : 0;
+            const float layer =
+                windsRound() && i % 2 == 0 ? (hem(lane) - fall_.freeBelow) * 0.13f : 0;
             const float bottom = hem(lane) - layer + dice_.around(stagger * 0.1f);
-            sheet_.paint(flowing(lane, 1.16f, bottom, atEdge ? 0.2f : 1),
-                         {.tone = i % 2 == 0 ? 0.02f : -0.02f, .lane = lane, .highlighted = i % 2 == 1});
+            sheet_.paint(
+                flowing(lane, 1.16f, bottom, atEdge ? 0.2f : 1),
+                {.tone = i % 2 == 0 ? 0.02f : -0.02f, .lane = lane, .highlighted = i % 2 == 1});
         }
         if (windsRound()) return;
         for (int i = 1; i < fall_.locks; i += 2) {
@@ -129,7 +143,9 @@ public:
                          [](const Coil& a, const Coil& b) { return a.order < b.order; });
         for (const Coil& coil : coils) {
             const float light = noise(coil.centre.x / 45, coil.centre.y / 45);
-            const Finish finish{.tone = 0.05f * light, .gloss = 0.8f + 0.5f * light, .lane = coil.lane,
+            const Finish finish{.tone = 0.05f * light,
+                                .gloss = 0.8f + 0.5f * light,
+                                .lane = coil.lane,
                                 .highlighted = std::sin(coil.lane * fall_.locks * 2.2f) > 0.45f};
             paintCoil(sheet_, coil.centre, radius * dice_.between(0.82f, 1.18f), finish, dice_);
         }
@@ -154,7 +170,7 @@ private:
         for (int i = 1; i < fall_.locks; ++i) {
             const float lane = static_cast<float>(i) / fall_.locks;
             Lock lock = cut(lane, 1.2f, fall_.hem(lane) - shorter);
- taper(lock, 60 * fall_.scale);
+            taper(lock, 60 * fall_.scale);
             sheet_.paint(lock, Finish{.lane = lane}.shaded(0.2f));
         }
     }
@@ -165,7 +181,7 @@ private:
         // A curl that winds right round takes up far less height than its length.
         Lock lock = cut(lane, width, bottom - curl * (windsRound() ? 0.3f : 0.85f));
         const float phase = dice_.around(wave_.scatter) * unruliness + lane * 0.9f;
-        
+
         for (Knot& knot : lock) {
             const float y = knot.at.y;
             const float free = ease(fall_.freeBelow - 30 * scale, fall_.freeBelow + 110 * scale, y);
@@ -217,8 +233,9 @@ void paintSweep(Sheet& sheet, const Curve& inner, const Curve& outer, int locks,
         const float lane = (i + 0.5f) / locks;
         Lock lock = laneBetween(from, to, lane, 0.66f / locks);
         lightCrown(lock);
-        sheet.paint(lock, {.tone = dice.around(0.03f), .shadow = 0.3f, .lane = lane,
-                           .highlighted = i % 3 == 1});
+        sheet.paint(
+            lock,
+            {.tone = dice.around(0.03f), .shadow = 0.3f, .lane = lane, .highlighted = i % 3 == 1});
     }
 }
 

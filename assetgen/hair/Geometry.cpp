@@ -74,7 +74,8 @@ float noise(float x, float y) {
     };
     const float across = ease(0, 1, x - left);
     return 2 * blend(blend(corner(0, 0), corner(1, 0), across),
-                     blend(corner(0, 1), corner(1, 1), across), ease(0, 1, y - top)) - 1;
+                     blend(corner(0, 1), corner(1, 1), across), ease(0, 1, y - top)) -
+           1;
 }
 
 float Dice::between(float low, float high) {

@@ -88,9 +88,10 @@ Job dyeingJob(const Dyeings& dyeings, std::vector<std::string> needs,
 }
 
 std::string sectionName(DyeId dye, Section section, Style style, int length) {
-    const std::string colour = dye.kind == DyeKind::Single
-                                   ? kStyleFolder + to_string(dye.number - 1)
-                                   : kDyeFolder + "piece/" + folderOf(dye.kind) + to_string(dye.number);
+    const std::string colour =
+        dye.kind == DyeKind::Single
+            ? kStyleFolder + to_string(dye.number - 1)
+            : kDyeFolder + "piece/" + folderOf(dye.kind) + to_string(dye.number);
     return colour + "/" + to_string(static_cast<int>(section)) + "/" +
            to_string(static_cast<int>(style)) + "_" + png(length);
 }
@@ -99,14 +100,17 @@ Job sectionJob(const SectionBone& bone, Style style, int length) {
     Dyeings dyeings;
     for (const DyeKind kind : kDyeKinds) {
         for (int number = 1; number <= countOf(kind); ++number) {
-            dyeings.push_back({sectionName({kind, number}, bone.section, style, length), {kind, number}});
+            dyeings.push_back(
+                {sectionName({kind, number}, bone.section, style, length), {kind, number}});
         }
     }
     return dyeingJob(dyeings, {}, [=](const JobFiles& files, const DyeSet& dyes) {
         const Sheet sheet = drawSection(bone.section, style, length);
         for (const auto& [name, dye] : dyeings) {
-            const PixelRect area = dye.kind == DyeKind::Highlight ? bone.highlightArea() : bone.area;
-            writePalettePng(dyes[dye].apply(sheet, area, runOf(bone.section, length)), files.output(name));
+            const PixelRect area =
+                dye.kind == DyeKind::Highlight ? bone.highlightArea() : bone.area;
+            writePalettePng(dyes[dye].apply(sheet, area, runOf(bone.section, length)),
+                            files.output(name));
         }
     });
 }
@@ -117,8 +121,9 @@ Job pieceJob(Piece piece, const std::string& family, int number) {
         // The dye station also asks for highlights by the number of the last single colour.
         const int colours = countOf(kind == DyeKind::Mixed ? kind : DyeKind::Single);
         for (int colour = 1; colour <= colours; ++colour) {
-            const std::string file = kind == DyeKind::Single ? to_string(colour) + "/" + png(number)
-                                                             : to_string(number) + "/" + png(colour);
+            const std::string file = kind == DyeKind::Single
+                                         ? to_string(colour) + "/" + png(number)
+                                         : to_string(number) + "/" + png(colour);
             dyeings.push_back({kDyeFolder + family + "/" + folderOf(kind) + file, {kind, colour}});
         }
     }
@@ -130,7 +135,8 @@ Job pieceJob(Piece piece, const std::string& family, int number) {
         uncovered.hideBehind(ribbons);
         for (const auto& [name, dye] : dyeings) {
             if (dye.kind == DyeKind::Highlight) {
-                writePalettePng(dyes[dye].apply(uncovered, kPieceHighlightArea, {}), files.output(name));
+                writePalettePng(dyes[dye].apply(uncovered, kPieceHighlightArea, {}),
+                                files.output(name));
             } else {
                 const Image hair = dyes[dye].apply(hairdo.sheet, kPieceArea, hairdo.run);
                 writePng(withOverlay(hair, kPieceArea, ribbons), files.output(name));
@@ -144,7 +150,8 @@ Job swatchJob(const std::string& family) {
     for (const DyeKind kind : kDyeKinds) {
         // For braids and buns, "pure/icon" holds the hairdos themselves.
         const bool besideHairdos = kind == DyeKind::Single && family != "piece";
-        const std::string folder = kDyeFolder + family + "/" + folderOf(kind) + (besideHairdos ? "icon_1/" : "icon/");
+        const std::string folder =
+            kDyeFolder + family + "/" + folderOf(kind) + (besideHairdos ? "icon_1/" : "icon/");
         for (int number = 1; number <= countOf(kind); ++number) {
             dyeings.push_back({folder + png(number), {kind, number}});
         }
@@ -154,7 +161,8 @@ Job swatchJob(const std::string& family) {
         const Image natural = dyes[kNaturalColour].apply(swatch, kWholeSheet, {});
         for (const auto& [name, dye] : dyeings) {
             Image picture = dyes[dye].apply(swatch, kWholeSheet, kSwatchRun);
-            if (dye.kind == DyeKind::Highlight) picture = withOverlay(natural, kWholeSheet, picture);
+            if (dye.kind == DyeKind::Highlight)
+                picture = withOverlay(natural, kWholeSheet, picture);
             writePng(toIcon(picture), files.output(name));
         }
     });
@@ -164,9 +172,11 @@ Job swatchJob(const std::string& family) {
 Job naturalHairJob(const std::string& name, std::vector<std::string> needs,
                    std::function<Sheet(const JobFiles&)> draw,
                    std::function<Image(const Image&, const JobFiles&)> finish) {
-    return dyeingJob({{name, kNaturalColour}}, std::move(needs), [=](const JobFiles& files, const DyeSet& dyes) {
-        writePng(finish(dyes[kNaturalColour].apply(draw(files), kWholeSheet, {}), files), files.output(name));
-    });
+    return dyeingJob(
+        {{name, kNaturalColour}}, std::move(needs), [=](const JobFiles& files, const DyeSet& dyes) {
+            writePng(finish(dyes[kNaturalColour].apply(draw(files), kWholeSheet, {}), files),
+                     files.output(name));
+        });
 }
 
 Job curlIconJob(Style style) {
@@ -195,8 +205,9 @@ void addWashJobs(std::vector<Job>& jobs) {
             [=](const JobFiles& files) { return drawDryHair(body(files)); }, asItIs));
     }
     const std::string conditioner = kWashFolder + "conditioner.png";
-    jobs.push_back({.outputs = {conditioner},
-                    .run = [=](const JobFiles& files) { writePng(drawConditioner(), files.output(conditioner)); }});
+    jobs.push_back({.outputs = {conditioner}, .run = [=](const JobFiles& files) {
+                        writePng(drawConditioner(), files.output(conditioner));
+                    }});
 }
 
 /// The touch mask of the initial hair, as the game would rebuild it.
@@ -211,7 +222,8 @@ Job maskJob() {
                     const Image hair = readPng(files.input(initial(bone)));
                     for (int y = 0; y < hair.height; ++y) {
                         for (int x = 0; x < hair.width; ++x) {
-                            Rgba& pixel = mask.at(bone.area.x + x, mask.height - kSheetHeight + bone.area.y + y);
+                            Rgba& pixel = mask.at(bone.area.x + x,
+                                                  mask.height - kSheetHeight + bone.area.y + y);
                             if (pixel.a == 0 && hair.at(x, y).a > 0) pixel = bone.maskColour;
                         }
                     }

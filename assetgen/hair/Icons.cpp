@@ -13,10 +13,13 @@ void paintWaves(Sheet& sheet, float height, float length, float curl) {
     for (const float lane : {0.0f, 1.0f, 0.25f, 0.75f, 0.5f}) {
         Lock lock;
         for (float down = 0; down < (curl > 0 ? 128 - 40 * lane : 190); down += 2) {
-            const float angle = 2 * kPi * down / length, spread = 0.25f + 0.75f * ease(-30, 110, down);
-            lock.push_back({{kMiddle + (lane - 0.5f) * 110 * spread - height * std::sin(angle), 300 + down},
-                            19 * spread, kMainTone + 0.08f * std::sin(angle + 0.9f),
-                            0.7f * ease(0.7f, 1, std::sin(angle + 0.9f))});
+            const float angle = 2 * kPi * down / length,
+                        spread = 0.25f + 0.75f * ease(-30, 110, down);
+            lock.push_back(
+                {{kMiddle + (lane - 0.5f) * 110 * spread - height * std::sin(angle), 300 + down},
+                 19 * spread,
+                 kMainTone + 0.08f * std::sin(angle + 0.9f),
+                 0.7f * ease(0.7f, 1, std::sin(angle + 0.9f))});
         }
         if (curl > 0) addCurl(lock, curl, lane < 0.4f ? 5.8f : -5.8f);
         taper(lock, std::max(curl, 60.0f) + 20);
@@ -52,13 +55,18 @@ Sheet drawCurlSample(Style style) {
     Dice dice(3);
     if (style == Style::Ringlets) {
         for (const float side : {-1.0f, 1.0f, 0.0f}) {
-            paintRinglet(sheet, spline({{kMiddle + side * 22, 300}, {kMiddle + side * 50, 380},
-                                        {kMiddle + side * 60, 480 - 14 * side * side}}), 345, 30, {});
+            paintRinglet(sheet,
+                         spline({{kMiddle + side * 22, 300},
+                                 {kMiddle + side * 50, 380},
+                                 {kMiddle + side * 60, 480 - 14 * side * side}}),
+                         345, 30, {});
         }
     } else if (style == Style::Coils) {
-        for (const auto& [ring, count] : {std::pair(56.0f, 10), std::pair(26.0f, 5), std::pair(0.0f, 1)}) {
+        for (const auto& [ring, count] :
+             {std::pair(56.0f, 10), std::pair(26.0f, 5), std::pair(0.0f, 1)}) {
             for (int i = 0; i < count; ++i) {
-                paintCoil(sheet, Point{kMiddle, 400} + heading(2 * kPi * i / count) * ring, 21, {}, dice);
+                paintCoil(sheet, Point{kMiddle, 400} + heading(2 * kPi * i / count) * ring, 21, {},
+                          dice);
             }
         }
     } else if (style == Style::Crimped) {

@@ -72,8 +72,8 @@ void lightCrown(Lock& lock) {
         const Point offset = knot.at - kCrown;
         const float distance = std::hypot(offset.x * 0.56f, offset.y);
         knot.shine += bell(distance, 80, 11);
-        knot.tone += 0.07f * bell(distance, 80, 45) -
-                     0.2f * bell(offset.x, 0, 26) * ease(62, 36, offset.y);
+        knot.tone +=
+            0.07f * bell(distance, 80, 45) - 0.2f * bell(offset.x, 0, 26) * ease(62, 36, offset.y);
     }
 }
 

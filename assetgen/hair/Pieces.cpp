@@ -52,9 +52,14 @@ public:
         for (const bool right : {false, true}) {
             Sheet half;
             paintSweep(half,
-                       {{332, hairline - 4}, {292, 164 + lower * 1.2f}, {250, 197 + lower}, {218, 252 + lower / 2},
-                        {206, 300}, {200, 326}},
-                       {{332, 125}, {276, 119}, {218, 144}, {180, 202}, {174, 272}, {196, 326}}, 5, dice_);
+                       {{332, hairline - 4},
+                        {292, 164 + lower * 1.2f},
+                        {250, 197 + lower},
+                        {218, 252 + lower / 2},
+                        {206, 300},
+                        {200, 326}},
+                       {{332, 125}, {276, 119}, {218, 144}, {180, 202}, {174, 272}, {196, 326}}, 5,
+                       dice_);
             half.outline();
             half.castShadow();
             half.relight([](Point at) { return -0.16f * bell(at.x, kMiddle, 2.5f); });
@@ -88,7 +93,8 @@ public:
 
     void addTwinPlaits() {
         addPair([](Sheet& layer) {
-            paintPlait(layer, spline({{198, 300}, {186, 400}, {192, 500}, {208, 600}, {214, 690}}), 36, 23);
+            paintPlait(layer, spline({{198, 300}, {186, 400}, {192, 500}, {208, 600}, {214, 690}}),
+                       36, 23);
         });
         behindHeadOnly();
         addPair([this](Sheet& layer) { paintTuft(layer, {{214, 684}, {210, 790}}, 38, dice_); });
@@ -96,7 +102,8 @@ public:
 
     void addSidePlait() {
         add([](Sheet& layer) {
-            paintPlait(layer, spline({{430, 290}, {450, 400}, {440, 510}, {414, 610}, {404, 710}}), 54, 27);
+            paintPlait(layer, spline({{430, 290}, {450, 400}, {440, 510}, {414, 610}, {404, 710}}),
+                       54, 27);
         });
         behindHeadOnly();
         add([this](Sheet& layer) { paintTuft(layer, {{404, 704}, {412, 820}}, 44, dice_); });
@@ -135,13 +142,21 @@ Hairdo drawPiece(Piece piece, const Image& body) {
             return {stylist.finish(), {150, 760}};
         case Piece::CrownPlait:
             stylist.addPair([](Sheet& layer) {
-                paintPlait(layer, spline({{200, 330}, {196, 420}, {184, 494}, {146, 516}, {122, 466},
-                                          {140, 390}, {178, 322}}), 21, 18);
+                paintPlait(layer,
+                           spline({{200, 330},
+                                   {196, 420},
+                                   {184, 494},
+                                   {146, 516},
+                                   {122, 466},
+                                   {140, 390},
+                                   {178, 322}}),
+                           21, 18);
             });
             stylist.addNape();
             stylist.addPartedCap(186);
             stylist.add([](Sheet& layer) {
-                paintPlait(layer, arc({kMiddle, 282}, {140, 150}, kPi * 0.95f, kPi * 2.07f), 28, 26);
+                paintPlait(layer, arc({kMiddle, 282}, {140, 150}, kPi * 0.95f, kPi * 2.07f), 28,
+                           26);
             });
             return {stylist.finish(), {120, 500}};
         case Piece::TopBun:

@@ -16,16 +16,34 @@ float bobTurn(int length) {
 /// From the parting round the temple, behind the ear and over the shoulder.
 Sheet drawFront(Style style, int length, Dice& dice) {
     const Fall fall{
-        .inner = {{332, 150}, {292, 163}, {250, 196}, {218, 250}, {202, 315}, {188, 385},
-                  {203, 470}, {230, 570}, {246, 690}, {248, 830}},
-        .outer = {{332, 123}, {276, 115}, {212, 140}, {167, 200}, {147, 285}, {141, 375},
- {144, 470}, {142, 570}, {138, 690}, {150, 830}},
-        .hem = [length](float lane) {
-            return kHems[length - 1] - 36 * length * (lane - 0.4f) * (lane - 0.4f);
-        },
+        .inner = {{332, 150},
+                  {292, 163},
+                  {250, 196},
+                  {218, 250},
+                  {202, 315},
+                  {188, 385},
+                  {203, 470},
+                  {230, 570},
+                  {246, 690},
+                  {248, 830}},
+        .outer = {{332, 123},
+                  {276, 115},
+                  {212, 140},
+                  {167, 200},
+                  {147, 285},
+                  {141, 375},
+                  {144, 470},
+                  {142, 570},
+                  {138, 690},
+                  {150, 830}},
+        .hem =
+            [length](float lane) {
+                return kHems[length - 1] - 36 * length * (lane - 0.4f) * (lane - 0.4f);
+            },
         .freeBelow = 262,
         // Beside the face only the outer locks wave, so that cheek and ear lobe stay free.
-        .freedom = [](float lane, float y) { return blend(0.1f + 0.6f * lane, 1.0f, ease(400, 500, y)); },
+        .freedom = [](float lane,
+                      float y) { return blend(0.1f + 0.6f * lane, 1.0f, ease(400, 500, y)); },
         .ringletDrop = [](float lane) { return 210 - 230 * lane; },
         .turnUnder = [length](float lane) { return bobTurn(length) * lane * 0.8f; },
     };
@@ -54,14 +72,30 @@ Sheet drawBack(Style style, int length, Dice& dice) {
         .outer = {{200, 240}, {170, 330}, {158, 420}, {154, 520}, {150, 620}, {150, 720}},
         .hem = [hem](float lane) { return std::min(hem + 44 * (1 - lane), 670.0f); },
         .locks = 5,
-.ringlets = 3,
+        .ringlets = 3,
         .turnUnder = [length](float lane) { return bobTurn(length) * lane / 2; },
     };
     const Fall side{
-        .inner = {{318, 140}, {280, 146}, {236, 176}, {204, 230}, {188, 300}, {180, 380},
-                  {182, 470}, {186, 570}, {188, 690}, {190, 830}},
-        .outer = {{318, 118}, {264, 110}, {190, 134}, {132, 198}, {97, 285}, {86, 375},
- {86, 470}, {80, 570}, {74, 690}, {92, 830}},
+        .inner = {{318, 140},
+                  {280, 146},
+                  {236, 176},
+                  {204, 230},
+                  {188, 300},
+                  {180, 380},
+                  {182, 470},
+                  {186, 570},
+                  {188, 690},
+                  {190, 830}},
+        .outer = {{318, 118},
+                  {264, 110},
+                  {190, 134},
+                  {132, 198},
+                  {97, 285},
+                  {86, 375},
+                  {86, 470},
+                  {80, 570},
+                  {74, 690},
+                  {92, 830}},
         .hem = [hem, length](float lane) { return hem - (22 + 9 * length) * lane * lane; },
         .locks = 5,
         .freeBelow = 250,
@@ -72,7 +106,8 @@ Sheet drawBack(Style style, int length, Dice& dice) {
     paintFall(sheet, nape, style, dice);
     paintFall(sheet, side, style, dice);
     // It lies in the shade of the head and of the front section.
-    sheet.relight([](Point at) { return -0.045f - 0.15f * ease(90, 190, at.x) * ease(130, 260, at.y); });
+    sheet.relight(
+        [](Point at) { return -0.045f - 0.15f * ease(90, 190, at.x) * ease(130, 260, at.y); });
     sheet.outline();
     // The touch mask puts this section above others, whose bands it must not take.
     sheet.keep([](Point at) { return at.x > kMiddle || isBehindHead(at) ? 0.0f : 1.0f; });
@@ -102,7 +137,9 @@ void paintCurledFringe(Sheet& sheet, float hem) {
             lightCrown(lock);
             addCurl(lock, 84, side * 5.6f);
             taper(lock, 115);
-            sheet.paint(lock, {.tone = 0.02f, .shadow = 0.4f, .lane = 0.5f - side * aside / 200,
+            sheet.paint(lock, {.tone = 0.02f,
+                               .shadow = 0.4f,
+                               .lane = 0.5f - side * aside / 200,
                                .highlighted = aside == 62});
         }
     }
@@ -115,9 +152,12 @@ Sheet drawFringe(Style style, int length, Dice& dice) {
     const Fall fall{
         .inner = mirrored(left),
         .outer = left,
-        .hem = [length, style](float lane) { const float aside = std::abs(2 * lane - 1);
-            return kFringeHems[length - 1] + (style == Style::Ringlets ? 6 : 0) + (10 + 8 * length) * ease(0.68f, 1, aside);
-        },
+        .hem =
+            [length, style](float lane) {
+                const float aside = std::abs(2 * lane - 1);
+                return kFringeHems[length - 1] + (style == Style::Ringlets ? 6 : 0) +
+                       (10 + 8 * length) * ease(0.68f, 1, aside);
+            },
         .locks = 9,
         .ringlets = 5,
         .freeBelow = 170,

@@ -99,14 +99,17 @@ public:
         const float round = 1 - across * across;
         const float strand = across * widest_ + seed_, along = hit.place * step_;
         // Strands crowd together where the lock narrows, and would turn to speckle there.
-        const float fine = noise(strand / 1.9f, along / 130) * ease(0.2f, 0.8f, knot.radius / widest_);
+        const float fine =
+            noise(strand / 1.9f, along / 130) * ease(0.2f, 0.8f, knot.radius / widest_);
         const float broad = noise(strand / 5.5f, along / 190 + 50);
         // Each strand catches the light a little earlier or later than its neighbours.
         const float slip = (11 * fine + 9 * broad + 7 * round - 5) * raggedness_;
         const float shine = knotAt(lock_, hit.place + slip / step_).shine * finish_.gloss;
 
-        float tone = knot.tone + finish_.tone + 0.11f * round - 0.065f + 0.03f * fine + 0.025f * broad;
-        tone += (0.98f - tone) * std::min(1.0f, shine * ease(-0.15f, 0.55f, round) * (0.8f + 0.2f * fine));
+        float tone =
+            knot.tone + finish_.tone + 0.11f * round - 0.065f + 0.03f * fine + 0.025f * broad;
+        tone += (0.98f - tone) *
+                std::min(1.0f, shine * ease(-0.15f, 0.55f, round) * (0.8f + 0.2f * fine));
         tone = blend(tone, std::min(tone, kLineTone), 0.5f * ease(-1.9f, -0.5f, hit.outside));
         const float cover = std::clamp(0.5f - hit.outside, 0.0f, std::min(1.0f, 2 * knot.radius));
         return {cover * knot.opacity, tone, knot.at.y + 16 * broad + 7 * fine, finish_.lane,

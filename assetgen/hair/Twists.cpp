@@ -53,7 +53,8 @@ void paintRinglet(Sheet& sheet, const Curve& axisCurve, float top, float radius,
     for (const auto& [along, size] : turns) {
         const bool last = along == turns.front().start;
         const Curve inside{{0.66f, 0.5f}, {0.5f, 0.78f}, {0, 0.93f}, {-0.5f, 1.0f}, {-0.66f, 1.2f}};
-        const Curve tip{{0.66f, 0.4f}, {0.5f, 0.85f}, {-0.2f, 1.1f}, {-0.3f, 1.45f}, {0.25f, 1.62f}};
+        const Curve tip{
+            {0.66f, 0.4f}, {0.5f, 0.85f}, {-0.2f, 1.1f}, {-0.3f, 1.45f}, {0.25f, 1.62f}};
         sheet.paint(leafAlong(axis.curve(along, size, last ? tip : inside), size.x * 0.44f),
                     finish.shaded(last ? 0.06f : 0.2f));
     }
@@ -62,7 +63,8 @@ void paintRinglet(Sheet& sheet, const Curve& axisCurve, float top, float radius,
         Lock lock = leafAlong(axis.curve(along, size, front), size.x * 0.56f);
         if (along == turns.back().start) {
             // The top turn grows out of the smooth hair above it.
-            const Curve lead{{0, -2.2f}, {-0.2f, -1.3f}, {-0.48f, -0.5f}, {-0.45f, -0.02f}, {0, 0.27f}};
+            const Curve lead{
+                {0, -2.2f}, {-0.2f, -1.3f}, {-0.48f, -0.5f}, {-0.45f, -0.02f}, {0, 0.27f}};
             lock.erase(lock.begin(), lock.begin() + lock.size() / 2);
             const Lock root = lockAlong(axis.curve(along, size, lead), lock.front().radius);
             lock.insert(lock.begin(), root.begin(), root.end() - 1);
@@ -111,8 +113,9 @@ void paintPlait(Sheet& sheet, const Curve& axisCurve, float rootRadius, float ti
     }
     for (std::size_t i = 0; i < crossings.size(); ++i) {
         const float radius = radiusAt(crossings[i]), side = i % 2 == 0 ? radius : -radius;
-        const Curve crossing = axis.curve(crossings[i], {side, radius},
-                                          {{0.72f, -0.35f}, {0.62f, 0.4f}, {0.2f, 1.05f}, {-0.3f, 1.55f}});
+        const Curve crossing =
+            axis.curve(crossings[i], {side, radius},
+                       {{0.72f, -0.35f}, {0.62f, 0.4f}, {0.2f, 1.05f}, {-0.3f, 1.55f}});
         sheet.paint(leafAlong(crossing, radius * 0.47f),
                     {.lane = (i % 3) * 0.3f, .highlighted = i % 3 == 0});
     }
@@ -150,7 +153,7 @@ void paintSwirl(Sheet& sheet, Point centre, float radius) {
 }
 
 void paintBun(Sheet& sheet, Point centre, Point radii) {
- const Point up{0, -1};
+    const Point up{0, -1};
     const Axis axis({centre, centre + up * 2});
     const auto meridian = [&](float side) {
         Curve places;

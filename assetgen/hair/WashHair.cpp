@@ -25,7 +25,8 @@ void flatten(Sheet& hair, float tone, float share) {
 /// Hairs and small tufts that spring from the edge of the hair on its left side.
 Sheet drawStrays(Dice& dice) {
     const Curve edge = evenlySpaced(
-        spline({{312, 134}, {240, 132}, {160, 190}, {118, 300}, {96, 430}, {110, 560}, {94, 700}}), 24);
+        spline({{312, 134}, {240, 132}, {160, 190}, {118, 300}, {96, 430}, {110, 560}, {94, 700}}),
+        24);
     Sheet strays;
     for (std::size_t i = 0; i < edge.size(); ++i) {
         const bool tuft = dice.between(0, 1) < 0.4f;
@@ -37,7 +38,8 @@ Sheet drawStrays(Dice& dice) {
         fadeIn(lock, 24);
         strays.paint(lock, {.gloss = 0});
 
-        Lock tangle = lockAlong({root + Point{40, 10}, root + Point{40, 10} + heading(dice.between(0.6f, 2.4f))}, 1.3f);
+        Lock tangle = lockAlong(
+            {root + Point{40, 10}, root + Point{40, 10} + heading(dice.between(0.6f, 2.4f))}, 1.3f);
         addCurl(tangle, dice.between(60, 110), dice.around(8));
         fadeIn(tangle, 20);
         if (!tuft) strays.paint(tangle, {.tone = dice.between(0, 0.25f), .gloss = 0});
