@@ -39,15 +39,20 @@ Ref<Timeline> readTimeline(const Json& json, Node& root) {
     }
     const auto timeline = make<Timeline>(root, std::move(clips));
     // A single name iterates as a list of one.
-    for (const Json& name : memberOf(json, "start")) timeline->showStartOf(name.get<std::string>());
+    for (const Json& name : memberOf(json, "start"))
+        timeline->showStartOf(name.get<std::string>());
     return timeline;
 }
 
 }  // namespace
 
-Layout* Layout::load(const std::string& file) { return read(file, true); }
+Layout* Layout::load(const std::string& file) {
+    return read(file, true);
+}
 
-Layout* Layout::loadWidgetTree(const std::string& file) { return read(file, false); }
+Layout* Layout::loadWidgetTree(const std::string& file) {
+    return read(file, false);
+}
 
 Layout* Layout::read(const std::string& file, bool withTimelines) {
     Layout* layout = pooled(new Layout);

@@ -16,7 +16,9 @@ namespace {
 /// Bounds the reader's recursion, whatever a file holds.
 constexpr int kMaxDepth = 32;
 
-std::string textOf(const Json& json, const char* key) { return json.value(key, std::string()); }
+std::string textOf(const Json& json, const char* key) {
+    return json.value(key, std::string());
+}
 
 Size sizeOf(const Json& json) {
     const Vec2 size = json.value("size", Vec2{});

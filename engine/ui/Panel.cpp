@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Panel::Panel() { setAnchor({}); }
+Panel::Panel() {
+    setAnchor({});
+}
 
-Panel* Panel::create() { return pooled(new Panel); }
+Panel* Panel::create() {
+    return pooled(new Panel);
+}
 
 void Panel::setContentSize(Size size) {
     Widget::setContentSize(size);
@@ -27,7 +31,8 @@ void Panel::layOut() {
     std::erase_if(placed_, [this](const Placed& placed) {
         return !placed.node || placed.node->getParent() != this;
     });
-    for (Placed& placed : placed_) follow(placed);
+    for (Placed& placed : placed_)
+        follow(placed);
     if (arrangement_ != Arrangement::Free) lineUp();
 }
 

@@ -16,7 +16,9 @@ void PictureWidget::setContentSize(Size size) {
     Widget::setContentSize(size);
 }
 
-void PictureWidget::draw(const DrawContext& context) { drawPicture(picture_, context); }
+void PictureWidget::draw(const DrawContext& context) {
+    drawPicture(picture_, context);
+}
 
 void PictureWidget::drawPicture(Sprite* picture, const DrawContext& context) const {
     if (!picture) return;

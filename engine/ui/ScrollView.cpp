@@ -17,7 +17,9 @@ constexpr float kLeastSpeed = 15;
 constexpr float kGreatestSpeed = 4000;
 constexpr float kBounceSeconds = 0.5f;
 
-float cubicOut(float time) { return 1 - std::pow(1 - time, 3.0f); }
+float cubicOut(float time) {
+    return 1 - std::pow(1 - time, 3.0f);
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ ScrollView::ScrollView() {
     scheduleUpdate();
 }
 
-ScrollView* ScrollView::create() { return pooled(new ScrollView); }
+ScrollView* ScrollView::create() {
+    return pooled(new ScrollView);
+}
 
 void ScrollView::setInnerContainerSize(Size size) {
     wantedInnerSize_ = size;

@@ -13,16 +13,22 @@ const Timeline::Clip kEmptyClip;
 
 Timeline::Timeline(Node& host, std::vector<Clip> clips) : host_(&host), clips_(std::move(clips)) {}
 
-void Timeline::play(const std::string& name, bool loop) { start(clipNamed(name), loop); }
+void Timeline::play(const std::string& name, bool loop) {
+    start(clipNamed(name), loop);
+}
 
-void Timeline::playFromStart(bool loop) { start(firstClip(), loop); }
+void Timeline::playFromStart(bool loop) {
+    start(firstClip(), loop);
+}
 
 void Timeline::pauseAtStart() {
     stop();
     show(firstClip(), 0);
 }
 
-void Timeline::showStartOf(const std::string& name) { show(clipNamed(name), 0); }
+void Timeline::showStartOf(const std::string& name) {
+    show(clipNamed(name), 0);
+}
 
 const Timeline::Clip& Timeline::clipNamed(const std::string& name) const {
     const auto clip = std::ranges::find(clips_, name, &Clip::name);

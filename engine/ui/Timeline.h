@@ -43,7 +43,9 @@ public:
     void showStartOf(const std::string& name);
     bool isPlaying() const { return playing_ != nullptr; }
     /// Runs whenever a clip reaches its end, but not when it is interrupted. It may replace itself.
-    void setLastFrameCallback(std::function<void()> callback) { onLastFrame_ = std::move(callback); }
+    void setLastFrameCallback(std::function<void()> callback) {
+        onLastFrame_ = std::move(callback);
+    }
 
     bool isTicking() const override { return host_ && host_->isRunning(); }
 
