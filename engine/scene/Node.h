@@ -52,8 +52,10 @@ public:
     /// The first descendant, depth first, of that name and type.
     template <class T = Node>
     T* findDescendant(std::string_view name) const {
-        return static_cast<T*>(findDescendantIf(
-            [name](Node& node) { return node.name_ == name && dynamic_cast<T*>(&node); }));
+        return static_cast<T*>(findDescendantIf([name](Node& node) {
+            return node.name_ == name &&
+                   (std::same_as<T, Node> || dynamic_cast<T*>(&node) != nullptr);
+        }));
     }
     Node* findDescendantIf(const std::function<bool(Node&)>& matches) const;
     /// This node, what is mounted on it and all below, bottommost first; hidden ones too. The
