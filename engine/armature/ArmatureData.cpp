@@ -1,0 +1,84 @@
+#include "engine/armature/ArmatureData.h"
+
+#include "engine/animation/TrackReader.h"
+
+namespace engine {
+namespace {
+
+DisplayData readDisplay(const Json& json) {
+    if (json.is_string()) return {json.get<std::string>()};
+    return {json.at("picture").get<std::string>(), json.value("offset", Vec2{})};
+}
+
+BoneData readBone(const Json& json) {
+    BoneData bone{
+        .name = json.at("name").get<std::string>(),
+        .parent = json.value("parent", ""),
+        .z = json.value("z", 0),
+        .position = json.value("position", Vec2{}),
+        .rotation = json.value("rotation", 0.0f),
+        .scale = json.value("scale", Vec2{1, 1}),
+        .opacity = toByte(json.value("opacity", float{kOpaque})),
+        .displayIndex = json.value("display", 0),
+    };
+    for (const Json& display : memberOf(json, "displays")) {
+        bone.displays.push_back(readDisplay(display));
+    }
+    return bone;
+}
+
+void requireBone(const ArmatureData& data, const std::string& name) {
+    if (!data.findBone(name)) throw std::invalid_argument("unknown bone " + name);
+}
+
+MovementData readMovement(const std::string& name, const Json& json, const ArmatureData& data) {
+    MovementData movement{.name = name, .loops = json.value("loop", false)};
+    float lastKey = 0;
+    for (const auto& [bone, keys] : memberOf(json, "bones").items()) {
+        requireBone(data, bone);
+        const auto& tracks = movement.bones.emplace_back(MovementData::BoneTracks{
+            .bone = bone,
+            .move = readTrack<Vec2>(memberOf(keys, "move")),
+            .rotate = readTrack<float>(memberOf(keys, "rotate")),
+            .scale = readTrack<Vec2>(memberOf(keys, "scale")),
+            .opacity = readTrack<float>(memberOf(keys, "opacity")),
+            .color = readTrack<Rgba>(memberOf(keys, "color")),
+            .display = readTrack<int>(memberOf(keys, "display")),
+        });
+        lastKey = std::max({lastKey, tracks.move.endTime(), tracks.rotate.endTime(),
+                            tracks.scale.endTime(), tracks.opacity.endTime(),
+                            tracks.color.endTime(), tracks.display.endTime()});
+    }
+    movement.duration = json.value("duration", lastKey);
+    return movement;
+}
+
+}  // namespace
+
+std::shared_ptr<const ArmatureData> ArmatureData::load(const std::string& file) {
+    auto data = std::make_shared<ArmatureData>();
+    const bool sound = readJsonFile(file, [&data](const Json& json) {
+        data->name = json.at("name").get<std::string>();
+        for (const Json& entry : json.at("bones")) {
+            BoneData bone = readBone(entry);
+            if (!bone.parent.empty()) requireBone(*data, bone.parent);
+            data->bones.push_back(std::move(bone));
+        }
+        for (const auto& [name, movement] : memberOf(json, "movements").items()) {
+            data->movements.push_back(readMovement(name, movement, *data));
+        }
+    });
+    return sound ? data : nullptr;
+}
+
+const BoneData* ArmatureData::findBone(std::string_view boneName) const {
+    const auto bone = std::ranges::find(bones, boneName, &BoneData::name);
+    return bone == bones.end() ? nullptr : &*bone;
+}
+
+const MovementData* ArmatureData::findMovement(std::string_view movementName) const {
+    const auto movement = std::ranges::find(movements, movementName, &MovementData::name);
+    return movement == movements.end() ? nullptr : &*movement;
+}
+
+}  // namespace engine
