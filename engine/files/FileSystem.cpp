@@ -89,4 +89,8 @@ FileSystem& files() {
     return instance;
 }
 
+std::string siblingOf(const std::string& file, const std::string& name) {
+    return file.substr(0, file.rfind('/') + 1) + name;
+}
+
 }  // namespace engine

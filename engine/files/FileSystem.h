@@ -40,4 +40,7 @@ private:
 
 FileSystem& files();
 
+/// The name of a file in the same folder as another.
+std::string siblingOf(const std::string& file, const std::string& name);
+
 }  // namespace engine
