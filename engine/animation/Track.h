@@ -63,4 +63,10 @@ private:
     }
 };
 
+/// The time of the last key of any of the tracks.
+template <class... Values>
+float endTimeOf(const Track<Values>&... tracks) {
+    return std::max({tracks.endTime()...});
+}
+
 }  // namespace engine

@@ -45,9 +45,8 @@ MovementData readMovement(const std::string& name, const Json& json, const Armat
             .color = readTrack<Rgba>(memberOf(keys, "color")),
             .display = readTrack<int>(memberOf(keys, "display")),
         });
-        lastKey = std::max({lastKey, tracks.move.endTime(), tracks.rotate.endTime(),
-                            tracks.scale.endTime(), tracks.opacity.endTime(),
-                            tracks.color.endTime(), tracks.display.endTime()});
+        lastKey = std::max(lastKey, endTimeOf(tracks.move, tracks.rotate, tracks.scale,
+                                              tracks.opacity, tracks.color, tracks.display));
     }
     movement.duration = json.value("duration", lastKey);
     return movement;

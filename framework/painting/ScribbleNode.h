@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/scene/RenderTexture.h"
+#include "framework/painting/Scribble.h"
+
+/// A paint canvas, anchored at its centre and transparent at first. Painting reveals a target
+/// picture under a brush, or wipes it away again.
+class ScribbleNode : public engine::Node {
+public:
+    /// False when no canvas of that size can be made.
+    virtual bool init(engine::Size size);
+
+    /// Each picture is loaded once and kept. One that can't be loaded leaves the old target.
+    void useTarget(const std::string& path);
+    /// Loads a picture, so not for every move. An empty path changes nothing.
+    void useBrush(const std::string& path, BrushType type, float scale = 1);
+    /// The brush picture stays.
+    void useBrush(BrushType type) { scribble_.setBrushType(type); }
+    /// See `Scribble::setTargetSolid`.
+    void setBrushSolid(bool solid, float rate) { scribble_.setTargetSolid(solid, rate); }
+    /// From 0 to 1; see `Scribble::setBrushAlphaTestValue`.
+    void setBrushAlphaTestValue(float value);
+    Scribble& getScribble() { return scribble_; }
+
+    /// One dab at a world point. A dab whose point is off the canvas is skipped.
+    virtual void paint(engine::Vec2 point);
+    /// Dabs from one world point up to, but not at, another.
+    virtual void paint(engine::Vec2 from, engine::Vec2 to);
+
+    /// Wipes the canvas, and makes its sprite opaque and untinted again.
+    void resetCanvas();
+    /// Its sprite shows the painting, and is what fades and tints run on.
+    engine::RenderTexture* getCanvas() const { return canvas_; }
+
+protected:
+    /// From the world to this node's space.
+    virtual engine::Transform getPaintTransform() const { return getWorldTransform().inverse(); }
+
+private:
+    void dab(std::vector<engine::Vec2> points);
+
+    engine::Ref<engine::RenderTexture> canvas_;
+    Scribble scribble_;
+    std::map<std::string, engine::Ref<engine::Texture>> targets_;
+};
