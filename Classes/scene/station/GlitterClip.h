@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/ClippingNode.h"
+
+namespace engine {
+class Armature;
+class Sprite;
+}  // namespace engine
+
+/// A glitter pattern that shows only on the model's hair. It stands on the model's origin, so it
+/// stays on the hair on any screen, and whenever both are given the same scale.
+class GlitterClip : public engine::ClippingNode {
+public:
+    /// Takes the outline of the hair that the model wears now; add it to the model's parent. No
+    /// pattern shows yet.
+    static GlitterClip* create(const engine::Armature& model);
+
+    /// Patterns count from 1. When the picture is missing, nothing changes.
+    void showPattern(int index);
+    /// The same, but the pattern starts faint and fades in.
+    void fadeInPattern(int index);
+    engine::Sprite* getPatternSprite() const { return patternSprite_; }
+
+private:
+    engine::Ref<engine::Sprite> patternSprite_;
+};
