@@ -1,0 +1,99 @@
+#include "engine/armature/Armature.h"
+#include "engine/render/Image.h"
+#include "framework/painting/ScribbleArmatureNode.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// A canvas of 200 by 100 whose centre stands at (350, 520), and a square brush of 20 points.
+class ScribbleTest : public EngineTest {
+protected:
+    ScribbleTest() {
+        Image redOverBlue(200, 100, kBlue);
+        std::ranges::fill(redOverBlue.getPixels().first(200 * 50), kRed);
+        writePicture("target.png", redOverBlue);
+        writePicture("soft.png", 200, 100, {255, 0, 0, 100});
+        writePicture("brush.png", 20, 20, {0, 0, 0, 60});
+        writeFile("doll.ExportJson", R"({"name": "doll", "bones": [{"name": "face",
+            "position": [80, 0], "displays": [{"picture": "soft.png", "offset": [-30, 20]}]}]})");
+        doll = show(Armature::load("doll.ExportJson", "doll"));
+        doll->setPosition({300, 500});
+        canvas = ScribbleArmatureNode::createOnBone(*doll->getBone("face"), "target.png");
+        canvas->useBrush("brush.png", BrushType::Replace);
+    }
+
+    Armature* doll;
+    ScribbleArmatureNode* canvas;
+};
+
+TEST_F(ScribbleTest, AStrokeRevealsTheTargetTheRightWayUpAndStopsShortOfItsEnd) {
+    EXPECT_EQ(canvas->getWorldBox(), Rect(250, 470, 200, 100));
+    canvas->paint({300, 520}, {340, 520});
+    canvas->paint({400, 520}, {400, 520});
+    canvas->paint({455, 520});
+    EXPECT_EQ(pixelAt({291, 525}), kRed);
+    EXPECT_EQ(pixelAt({344, 515}), kBlue);
+    for (const Vec2 bare : {Vec2{346, 520}, {320, 532}, {400, 520}, {448, 520}}) {
+        EXPECT_EQ(pixelAt(bare), kBare) << bare;
+    }
+}
+
+TEST_F(ScribbleTest, PaintLandsUnderTheFingerOnAnArmatureThatHasSinceMovedAndShrunk) {
+    doll->setPosition({100, 200});
+    doll->setScale(0.5f);
+    canvas->paint({150, 220});
+    EXPECT_EQ(pixelAt({153, 220}), kRed);
+    EXPECT_EQ(pixelAt({157, 220}), kBare);
+
+    RenderTexture* saved = RenderTexture::create(200, 100);
+    saved->drawNode(*canvas);
+    EXPECT_EQ(saved->readImage()->getPixel(100, 100 - 40), kRed);
+}
+
+TEST_F(ScribbleTest, EachBrushTypeCombinesInItsOwnWay) {
+    struct Case {
+        BrushType type;
+        int dabs;
+        std::uint8_t redOnBlack;
+    };
+    canvas->useTarget("soft.png");
+    for (const auto& [type, dabs, red] : {Case{BrushType::Replace, 3, 100},
+                                          {BrushType::Over, 2, 161},
+                                          {BrushType::BuildUp, 1, 39},
+                                          {BrushType::BuildUp, 30, 100}}) {
+        canvas->resetCanvas();
+        canvas->useBrush(type);
+        for (int i = 0; i < dabs; ++i) canvas->paint({350, 520});
+        EXPECT_TRUE(isNear(pixelAt({350, 520}), {red, 0, 0, 255})) << static_cast<int>(type);
+    }
+
+    canvas->useBrush(BrushType::Erase);
+    canvas->setBrushSolid(false, 0.5f);
+    canvas->paint({350, 520});
+    EXPECT_TRUE(isNear(pixelAt({350, 520}), {50, 0, 0, 255}));
+    canvas->useBrush(BrushType::Clear);
+    canvas->setBrushAlphaTestValue(0.5f);
+    canvas->paint({350, 520});
+    EXPECT_TRUE(isNear(pixelAt({350, 520}), {50, 0, 0, 255}));
+    canvas->setBrushAlphaTestValue(0.2f);
+    canvas->paint({350, 520});
+    EXPECT_EQ(pixelAt({350, 520}), kBare);
+}
+
+TEST_F(ScribbleTest, FadingAwayTwiceOverLeavesAnEmptyCanvasThatPaintsInFullColourAgain) {
+    canvas->paint({300, 540});
+    canvas->fadeAway();
+    wait(0.15f);
+    EXPECT_NEAR(pixelAt({300, 540}).r, 64, 10);
+    canvas->fadeAway();
+    wait(0.35f);
+    canvas->useTarget("missing.png");
+    canvas->paint({400, 540});
+    EXPECT_EQ(pixelAt({300, 540}), kBare);
+    EXPECT_EQ(pixelAt({400, 540}), kRed);
+    EXPECT_FALSE(canvas->isRunning());
+}
+
+}  // namespace
