@@ -79,11 +79,12 @@ TEST_F(ArmatureTest, MovementsReportTheirCourseAndLeaveAloneWhatTheyHaveNoKeysFo
     armatureData().removeFile("doll.ExportJson");
     hat->setOpacity(99);
     std::vector<std::pair<std::string, MovementEvent>> reports;
-    doll->setMovementCallback([&](Armature* armature, MovementEvent event, const std::string& name) {
-        reports.emplace_back(name, event);
-        if (event == MovementEvent::Complete) armature->play("blink");
-        if (event == MovementEvent::LoopComplete) armature->setMovementCallback({});
-    });
+    doll->setMovementCallback(
+        [&](Armature* armature, MovementEvent event, const std::string& name) {
+            reports.emplace_back(name, event);
+            if (event == MovementEvent::Complete) armature->play("blink");
+            if (event == MovementEvent::LoopComplete) armature->setMovementCallback({});
+        });
     EXPECT_FALSE(doll->play("dance"));
     doll->playIndex(0);
     wait(0.6f);
@@ -92,8 +93,9 @@ TEST_F(ArmatureTest, MovementsReportTheirCourseAndLeaveAloneWhatTheyHaveNoKeysFo
     wait(1.25f);
     EXPECT_EQ(hat->getDisplayIndex(), 1);
     using enum MovementEvent;
-    EXPECT_EQ(reports, (decltype(reports){
-                           {"nod", Start}, {"nod", Complete}, {"blink", Start}, {"blink", LoopComplete}}));
+    EXPECT_EQ(reports,
+              (decltype(reports){
+                  {"nod", Start}, {"nod", Complete}, {"blink", Start}, {"blink", LoopComplete}}));
 }
 
 TEST_F(ArmatureTest, DamagedFilesAreReportedAndGiveNoArmature) {

@@ -50,8 +50,9 @@ TEST_F(ParticleSystemTest, ParticlesFlyOnFromWhereTheyWereBornUnlessAttached) {
 }
 
 TEST_F(ParticleSystemTest, DamagedFilesAreReportedAndGiveNoEmitter) {
-    for (const char* content : {"", "<plist><dict>", "<plist><dict/></plist>",
-                                "<plist><dict><key>texture</key><string>x</string></dict></plist>"}) {
+    for (const char* content :
+         {"", "<plist><dict>", "<plist><dict/></plist>",
+          "<plist><dict><key>texture</key><string>x</string></dict></plist>"}) {
         missingFiles.clear();
         writeFile("bad.plist", content);
         EXPECT_EQ(ParticleSystem::create("bad.plist"), nullptr) << content;

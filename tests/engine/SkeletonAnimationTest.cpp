@@ -7,7 +7,8 @@ using namespace engine;
 
 namespace {
 
-/// A red arm of 20 by 100 that hangs from the origin, with a blue picture of the same size to spare.
+/// A red arm of 20 by 100 that hangs from the origin, with a blue picture of the same size to
+/// spare.
 class SkeletonAnimationTest : public EngineTest {
 protected:
     SkeletonAnimationTest() {
@@ -91,7 +92,8 @@ TEST_F(SkeletonAnimationTest, DamagedFilesAreReportedAndGiveNoFigure) {
           R"({"type": "mesh", "vertices": [[0, 0]], "triangles": [0, 0, 1]})",
           R"({"type": "skinnedmesh", "bones": ["arm"], "weights": [[1]]})"}) {
         missingFiles.clear();
-        EXPECT_EQ(load(R"({"default": {"arm": {"arm": )" + attachment + "}}}"), nullptr) << attachment;
+        EXPECT_EQ(load(R"({"default": {"arm": {"arm": )" + attachment + "}}}"), nullptr)
+            << attachment;
         EXPECT_EQ(missingFiles, std::vector<std::string>{"figure/skeleton.json"}) << attachment;
     }
 }
