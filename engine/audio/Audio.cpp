@@ -63,7 +63,7 @@ public:
     }
 
     bool playMusic(const std::string& path) {
-        music_.reset(Mix_LoadMUS(path.c_str()));
+        music_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), SDL_TRUE));
         return music_ && Mix_PlayMusic(music_.get(), kForever) == 0;
     }
 
