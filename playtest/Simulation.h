@@ -33,7 +33,7 @@ public:
     /// Input for the next step, at a world point.
     void touch(engine::TouchPhase phase, engine::Vec2 location, int finger = 0);
 
-    long getFrameCount() const { return frames_; }
+    engine::Rect getViewport() const { return window_.getViewport(); }
     double getSeconds() const;
 
 private:

@@ -13,6 +13,7 @@ public:
     /// Null for a null scene.
     static FadeTransition* create(float seconds, Scene* incoming, Rgb color = kBlack);
 
+    Scene* getIncoming() const { return incoming_; }
     void update(float seconds) override { elapsed_ += seconds; }
 
 protected:
