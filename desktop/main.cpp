@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Hair Salon: wash, cut, dye and decorate her hair, then do her make-up.
+constexpr const char* kUsage =
+    R"(Hair Salon: wash, cut, dye and decorate her hair, then do her make-up.
 
 usage: salon [--frame WxH] [--fullscreen] [--assets DIR] [--help]
 

@@ -54,7 +54,9 @@ bool Finger::strideTowards(Vec2 target) {
     return strides <= 1;
 }
 
-Vec2 Finger::placeFor(Vec2 target) const { return aim_ ? target - aim_() : target; }
+Vec2 Finger::placeFor(Vec2 target) const {
+    return aim_ ? target - aim_() : target;
+}
 
 void Finger::send(TouchPhase phase) {
     session_.getSimulation().touch(phase, place_, id_);

@@ -30,7 +30,9 @@ double percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(std::ceil(share * values.size())) - 1];
 }
 
-double rounded(double value) { return std::round(value * 100) / 100; }
+double rounded(double value) {
+    return std::round(value * 100) / 100;
+}
 
 /// The median time of one blended, textured quad over the whole frame.
 double measureScreen(const Rect& viewport) {

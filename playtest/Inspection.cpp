@@ -9,9 +9,10 @@ using namespace engine;
 
 std::string sceneClassOf(const Scene& scene) {
     const bool isWrapper = typeid(scene) == typeid(Scene) && !scene.getChildren().empty();
-    const Node& known = isWrapper ? *scene.getChildren().front() : scene;
+    const Node* known = &scene;
+    if (isWrapper) known = scene.getChildren().front();
     const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(known).name(), nullptr, nullptr, nullptr), std::free);
+        abi::__cxa_demangle(typeid(*known).name(), nullptr, nullptr, nullptr), std::free);
     return name.get();
 }
 

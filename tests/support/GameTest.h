@@ -65,7 +65,6 @@ protected:
     GameOnFrameTest() : GameTest(GetParam()) {}
 };
 
-#define ON_EVERY_FRAME(Suite)                                                           \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(kFrames), [](const auto& info) { \
-        return testing::PrintToString(info.param);                                      \
-    })
+#define ON_EVERY_FRAME(Suite)                                     \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(kFrames), \
+                             [](const auto& info) { return testing::PrintToString(info.param); })

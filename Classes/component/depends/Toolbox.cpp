@@ -35,7 +35,9 @@ void setOutermostCallbacks(Node* node, const Widget::TouchCallback& callback) {
 
 }  // namespace
 
-std::int64_t Toolbox::currentTimeMillis() { return timeOfDay().milliseconds(); }
+std::int64_t Toolbox::currentTimeMillis() {
+    return timeOfDay().milliseconds();
+}
 
 Toolbox::kDate Toolbox::convertToDate(std::int64_t millis, int zoneHours) {
     const chrono::sys_seconds time(chrono::floor<chrono::seconds>(chrono::milliseconds(millis)) +

@@ -22,7 +22,9 @@ constexpr float kBoneAreaShare = 0.7f;
 
 long delayedCalls = 0;
 
-void reseed() { srand48(timeOfDay().microseconds); }
+void reseed() {
+    srand48(timeOfDay().microseconds);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void UtilSet::randomNotRepeat(int min, int max, int count, std::vector<int>& dra
     checkBounds(min, max);
     reseed();
     std::vector<int> pool;
-    for (long number = min; number <= max; ++number) pool.push_back(static_cast<int>(number));
+    for (long number = min; number <= max; ++number)
+        pool.push_back(static_cast<int>(number));
     for (; count > 0 && !pool.empty(); --count) {
         const auto choice = pool.begin() + lrand48() % std::ssize(pool);
         drawn.push_back(*choice);
