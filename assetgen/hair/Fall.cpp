@@ -32,7 +32,7 @@ Wave waveOf(Style style) {
         case Style::Straight:
             break;
     }
-    return {0, 270, 0.1f, 60, 0, 66};
+    return {0, 250, 0.1f, 60, 0, 66};
 }
 
 /// The line down one lane, each knot's radius being `share` of the distance between the guides.
@@ -85,7 +85,7 @@ public:
             const bool atEdge = i == 0 || i == fall_.locks - 1;
             // Curled ends lie one above the other, or they would tangle.
             const float layer =
-                windsRound() && i % 2 == 0 ? (hem(lane) - fall_.freeBelow) * 0.13f : 0;
+                windsRound() && i % 2 == 0 ? std::max(0.0f, hem(lane) - kChin) * 0.22f : 0;
             const float bottom = hem(lane) - layer + dice_.around(stagger * 0.1f);
             sheet_.paint(
                 flowing(lane, 1.16f, bottom, atEdge ? 0.2f : 1),
@@ -104,7 +104,7 @@ public:
     void paintRinglets() {
         const float radius = 27 * std::max(fall_.scale, 0.72f);
         const int count = fall_.ringlets;
-        paintFiller(radius * 3.4f * fall_.scale + 12);
+        paintFiller(radius * 3.9f * fall_.scale * fall_.scale);
         paintLocks([&](float lane) {
             return std::min(fall_.freeBelow + 150 * fall_.scale, fall_.hem(lane) - radius);
         });
@@ -136,7 +136,7 @@ public:
                 const bool crowded = std::any_of(coils.begin(), coils.end(), [&](const Coil& coil) {
                     return (coil.centre - centre).length() < radius * 1.2f;
                 });
-                if (!crowded) coils.push_back({centre, lane, dice_.around(30) - centre.y});
+                if (!crowded && centre.y > kCrown + radius) coils.push_back({centre, lane, dice_.around(30) - centre.y});
             }
         }
         std::stable_sort(coils.begin(), coils.end(),
@@ -177,9 +177,10 @@ private:
 
     Lock flowing(float lane, float width, float bottom, float unruliness) {
         const float scale = fall_.scale;
-        const float curl = wave_.curlLength * std::sqrt(scale);
+        const bool besideFace = windsRound() && bottom < kChin;
+        const float curl = wave_.curlLength * std::sqrt(scale) * (besideFace ? 0.72f : 1);
         // A curl that winds right round takes up far less height than its length.
-        Lock lock = cut(lane, width, bottom - curl * (windsRound() ? 0.3f : 0.85f));
+        Lock lock = cut(lane, width, bottom - curl * (besideFace ? 0.05f : windsRound() ? 0.3f : 0.85f));
         const float phase = dice_.around(wave_.scatter) * unruliness + lane * 0.9f;
 
         for (Knot& knot : lock) {
@@ -193,9 +194,9 @@ private:
         }
         lightCrown(lock);
         const float under = fall_.turnUnder(lane);
-        // Ends carry on round the bend that they are in, but never wind into the face.
+        // Ends carry on round the bend that they are in; short and outermost ones roll under.
         float lean = lock.back().at.x - lock[lock.size() - 3].at.x;
-        if (windsRound() && bottom < kChin) lean = -1;
+        if (besideFace || (windsRound() && lane > 0.8f && lock.back().at.x < kNearEdge)) lean = -1;
         const float turn = std::copysign(wave_.curlTurn * dice_.between(0.8f, 1.0f), lean);
         addCurl(lock, curl, windsRound() ? turn : turn * fall_.freedom(lane, bottom) - under);
         taper(lock, wave_.tipLength * std::sqrt(scale));
@@ -204,7 +205,9 @@ private:
 
     /// Every wave swings outwards at this height, beside the ear lobes and the jaw.
     static constexpr float kWaveOrigin = 425;
-    static constexpr float kChin = 500;
+    static constexpr float kCrown = 107;
+static constexpr float kChin = 500;
+static constexpr float kNearEdge = 110;
 
     Sheet& sheet_;
     const Fall& fall_;

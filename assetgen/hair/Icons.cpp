@@ -7,44 +7,31 @@ namespace assetgen::hair {
 namespace {
 
 constexpr int kIconSize = 92;
+constexpr float kTop = 300;
 
-/// Paints locks side by side that wave down from y = 300 and, if `curl` is set, end in a curl.
-void paintWaves(Sheet& sheet, float height, float length, float curl) {
-    for (const float lane : {0.0f, 1.0f, 0.25f, 0.75f, 0.5f}) {
-        Lock lock;
-        for (float down = 0; down < (curl > 0 ? 128 - 40 * lane : 190); down += 2) {
-            const float angle = 2 * kPi * down / length,
-                        spread = 0.25f + 0.75f * ease(-30, 110, down);
-            lock.push_back(
-                {{kMiddle + (lane - 0.5f) * 110 * spread - height * std::sin(angle), 300 + down},
-                 19 * spread,
-                 kMainTone + 0.08f * std::sin(angle + 0.9f),
-                 0.7f * ease(0.7f, 1, std::sin(angle + 0.9f))});
-        }
-        if (curl > 0) addCurl(lock, curl, lane < 0.4f ? 5.8f : -5.8f);
-        taper(lock, std::max(curl, 60.0f) + 20);
-        sheet.paint(lock, {});
+/// A lock of a tress that is gathered at the top and waves down for `length` points.
+Lock tressLock(float lane, float length, float waveHeight, float waveLength) {
+    Lock lock;
+    for (float down = 0; down < length; down += 2) {
+        const float angle = 2 * kPi * down / waveLength, spread = std::sqrt(ease(-6, 120, down));
+        const float aside = (lane - 0.5f) * 104 * spread - waveHeight * std::sin(angle);
+        const float light = std::sin(angle - 0.3f);
+        lock.push_back({{kMiddle + aside, kTop + down}, 17 * spread, kMainTone + 0.02f + 0.07f * light,
+                        0.8f * ease(0.8f, 1, light)});
     }
+    return lock;
 }
 
 }  // namespace
 
 Sheet drawSwatch() {
     Sheet sheet;
-    for (const int i : {0, 5, 1, 4, 2, 3}) {
-        const float lane = i / 5.0f;
-        const Curve inner{{352, 300}, {284, 338}, {262, 398}, {288, 448}, {258, 484}};
-        const Curve outer{{358, 302}, {362, 346}, {382, 396}, {392, 444}, {362, 486}};
-        Curve spine;
-        for (std::size_t point = 0; point < inner.size(); ++point) {
-            spine.push_back(blend(inner[point], outer[point], lane));
-        }
-        Lock lock = leafAlong(spline(spine), 19);
-        for (Knot& knot : lock) {
-            knot.shine = 0.85f * bell(knot.at.y, 366, 11);
-            knot.tone += 0.03f;
-        }
-        sheet.paint(lock, {.lane = lane * 0.8f, .highlighted = i == 1 || i == 3 || i == 5});
+    for (const int i : {0, 4, 1, 3, 2}) {
+        const float lane = i / 4.0f;
+        Lock lock = tressLock(lane, 112 + 16 * std::sin(lane * kPi), 17, 190);
+        addCurl(lock, 75, 1.9f - lane * 0.7f);
+        taper(lock, 80);
+        sheet.paint(lock, {.lane = lane * 0.8f, .highlighted = i % 2 == 0});
     }
     sheet.outline();
     return sheet;
@@ -55,11 +42,14 @@ Sheet drawCurlSample(Style style) {
     Dice dice(3);
     if (style == Style::Ringlets) {
         for (const float side : {-1.0f, 1.0f, 0.0f}) {
-            paintRinglet(sheet,
-                         spline({{kMiddle + side * 22, 300},
-                                 {kMiddle + side * 50, 380},
-                                 {kMiddle + side * 60, 480 - 14 * side * side}}),
-                         345, 30, {});
+            const Curve axis{{kMiddle + side * 30, kTop - 60}, {kMiddle + side * 48, kTop + 60},
+                             {kMiddle + side * 62, kTop + 186 - 12 * side * side}};
+            paintRinglet(sheet, spline(axis), 0, 30, {});
+        }
+        sheet.keep([](Point at) { return at.y > kTop ? 1.0f : 0.0f; });
+        for (const float side : {-1.0f, 1.0f, 0.0f}) {
+            const Curve top{{kMiddle, kTop - 22}, {kMiddle + side * 38 - 8, kTop}, {kMiddle + side * 46 + 12, kTop + 40}};
+            sheet.paint(leafAlong(spline(top), 24), {});
         }
     } else if (style == Style::Coils) {
         for (const auto& [ring, count] :
@@ -69,10 +59,14 @@ Sheet drawCurlSample(Style style) {
                           dice);
             }
         }
-    } else if (style == Style::Crimped) {
-        paintWaves(sheet, 8, 44, 0);
     } else {
-        paintWaves(sheet, 16, 130, 125);
+        for (const float lane : {0.0f, 1.0f, 0.25f, 0.75f, 0.5f}) {
+            const bool crimped = style == Style::Crimped;
+            Lock lock = crimped ? tressLock(lane, 186, 8, 46) : tressLock(lane, 150 - 130 * std::abs(lane - 0.5f), 8, 170);
+            if (!crimped) addCurl(lock, 125, lane < 0.6f ? 6 : -6);
+            taper(lock, crimped ? 80 : 130);
+            sheet.paint(lock, {});
+        }
     }
     sheet.outline();
     return sheet;

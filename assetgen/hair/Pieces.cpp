@@ -34,16 +34,14 @@ public:
     /// The hair at the back of the head, seen around the ears. Ends the layers behind the model.
     void addNape() {
         addPair([this](Sheet& layer) {
-            paintSweep(layer, {{250, 200}, {236, 280}, {236, 350}, {262, 420}},
-                       {{204, 170}, {176, 270}, {186, 365}, {246, 440}}, 3, dice_);
+            paintSweep(layer, {{250, 200}, {236, 260}, {232, 320}, {226, 376}}, {{204, 170}, {178, 250}, {179, 325}, {206, 384}}, 3, dice_);
             layer.relight([](Point) { return -0.14f; });
         });
         hair_.hideBehind(body_);
     }
 
     void addFringe(Style style) {
-        Sheet fringe = drawSection(Section::Fringe, style, kLongest);
-        hair_.cover(fringe);
+        hair_.cover(drawSection(Section::Fringe, style, kLongest));
     }
 
     /// Hair combed from a middle parting to behind the ears; `hairline` is its y at the parting.
@@ -71,15 +69,18 @@ public:
 
     /// Hair parted at the left, with a wide sweep across the forehead.
     void addSweptCap() {
-        add([this](Sheet& layer) {
-            paintSweep(layer, {{290, 178}, {252, 200}, {222, 245}, {208, 295}, {200, 326}},
-                       {{290, 124}, {228, 136}, {183, 192}, {174, 266}, {196, 326}}, 4, dice_);
-        });
-        add([this](Sheet& layer) {
-            paintSweep(layer, {{272, 166}, {330, 184}, {390, 220}, {426, 275}, {440, 326}},
-                       {{262, 128}, {340, 114}, {430, 152}, {468, 245}, {444, 326}}, 5, dice_);
-            paintSweep(layer, {{262, 166}, {284, 214}, {350, 250}, {412, 274}, {440, 324}},
-                       {{266, 134}, {326, 146}, {394, 186}, {438, 250}, {443, 324}}, 5, dice_);
+ const auto besideParting = [](Point at) { return at.x - 278 + (at.y - 124) * 0.16f; };
+ const auto partingShade = [=](Point at) { return -0.2f * bell(besideParting(at), 0, 14); };
+        add([&](Sheet& layer) {
+            paintSweep(layer, {{290, 172}, {252, 196}, {222, 245}, {208, 295}, {200, 326}},
+ {{290, 123}, {228, 135}, {183, 192}, {174, 266}, {196, 326}}, 4, dice_);
+ layer.relight(partingShade);
+ });
+        add([&](Sheet& layer) {
+            paintSweep(layer, {{256, 166}, {330, 184}, {390, 220}, {426, 275}, {440, 326}}, {{256, 131}, {340, 116}, {430, 154}, {468, 245}, {444, 326}}, 5, dice_);
+            paintSweep(layer, {{256, 170}, {288, 212}, {350, 246}, {412, 272}, {440, 324}}, {{256, 138}, {326, 146}, {394, 186}, {438, 250}, {443, 324}}, 5, dice_);
+ layer.relight(partingShade);
+ layer.keep([&](Point at) { return ease(-0.5f, 0.5f, besideParting(at)); });
         });
     }
 
@@ -160,7 +161,7 @@ Hairdo drawPiece(Piece piece, const Image& body) {
             });
             return {stylist.finish(), {120, 500}};
         case Piece::TopBun:
-            stylist.add([](Sheet& layer) { paintBun(layer, {kMiddle, 82}, {80, 64}); });
+            stylist.add([](Sheet& layer) { paintBun(layer, {kMiddle, 84}, {86, 60}); });
             stylist.addTendrils();
             stylist.addNape();
             stylist.addPartedCap(186);

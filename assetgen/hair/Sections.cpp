@@ -5,8 +5,8 @@
 namespace assetgen::hair {
 namespace {
 
-constexpr std::array<float, kLongest> kHems{440, 535, 660, 790};
-constexpr std::array<float, kLongest> kFringeHems{214, 232, 250, 268};
+constexpr std::array<float, kLongest> kHems{448, 540, 660, 790};
+constexpr std::array<float, kLongest> kFringeHems{217, 234, 251, 268};
 
 /// Short hair turns under like a bob; long hair hardly does.
 float bobTurn(int length) {
@@ -16,9 +16,7 @@ float bobTurn(int length) {
 /// From the parting round the temple, behind the ear and over the shoulder.
 Sheet drawFront(Style style, int length, Dice& dice) {
     const Fall fall{
-        .inner = {{332, 150},
-                  {292, 163},
-                  {250, 196},
+        .inner = {{332, 148}, {292, 159}, {250, 192},
                   {218, 250},
                   {202, 315},
                   {188, 385},
@@ -29,10 +27,7 @@ Sheet drawFront(Style style, int length, Dice& dice) {
         .outer = {{332, 123},
                   {276, 115},
                   {212, 140},
-                  {167, 200},
-                  {147, 285},
-                  {141, 375},
-                  {144, 470},
+                  {169, 200}, {151, 285}, {147, 375}, {146, 470},
                   {142, 570},
                   {138, 690},
                   {150, 830}},
@@ -43,7 +38,7 @@ Sheet drawFront(Style style, int length, Dice& dice) {
         .freeBelow = 262,
         // Beside the face only the outer locks wave, so that cheek and ear lobe stay free.
         .freedom = [](float lane,
-                      float y) { return blend(0.1f + 0.6f * lane, 1.0f, ease(400, 500, y)); },
+                      float y) { return blend(0.1f + 0.45f * lane, 1.0f, ease(400, 500, y)); },
         .ringletDrop = [](float lane) { return 210 - 230 * lane; },
         .turnUnder = [length](float lane) { return bobTurn(length) * lane * 0.8f; },
     };
@@ -89,10 +84,7 @@ Sheet drawBack(Style style, int length, Dice& dice) {
         .outer = {{318, 118},
                   {264, 110},
                   {190, 134},
-                  {132, 198},
-                  {97, 285},
-                  {86, 375},
-                  {86, 470},
+                  {128, 198}, {92, 285}, {82, 375}, {86, 470},
                   {80, 570},
                   {74, 690},
                   {92, 830}},
@@ -118,7 +110,7 @@ Sheet drawBack(Style style, int length, Dice& dice) {
 void paintCurledFringe(Sheet& sheet, float hem) {
     for (const float aside : {82.0f, 50.0f, 17.0f}) {
         for (const float side : {-1.0f, 1.0f}) {
-            const float bottom = hem - 24 + aside * aside / 600;
+            const float bottom = hem - 36 + aside * aside / 900;
             const Curve spine{{kMiddle + side * aside * 0.2f, 138},
                               {kMiddle + side * aside * 0.72f, blend(138.0f, bottom, 0.42f)},
                               {kMiddle + side * aside * 1.12f, bottom}};
@@ -129,7 +121,7 @@ void paintCurledFringe(Sheet& sheet, float hem) {
     }
     for (const float aside : {96.0f, 62.0f, 25.0f}) {
         for (const float side : {-1.0f, 1.0f}) {
-            const float bottom = hem - 30 + aside * aside / 700;
+            const float bottom = hem - 40 + aside * aside / 1200;
             const Curve spine{{kMiddle + side * aside * 0.1f, 136},
                               {kMiddle + side * aside * 0.85f, blend(136.0f, bottom, 0.45f)},
                               {kMiddle + side * (aside + 12), bottom}};

@@ -39,8 +39,8 @@ Sheet drawStrays(Dice& dice) {
         strays.paint(lock, {.gloss = 0});
 
         Lock tangle = lockAlong(
-            {root + Point{40, 10}, root + Point{40, 10} + heading(dice.between(0.6f, 2.4f))}, 1.3f);
-        addCurl(tangle, dice.between(60, 110), dice.around(8));
+            {root + Point{24, 10}, root + Point{24, 10} + heading(dice.between(0.6f, 2.4f))}, 1.3f);
+        addCurl(tangle, dice.between(50, 80), std::copysign(dice.between(4, 8), dice.around(1)));
         fadeIn(tangle, 20);
         if (!tuft) strays.paint(tangle, {.tone = dice.between(0, 0.25f), .gloss = 0});
     }
@@ -99,15 +99,20 @@ Image drawConditioner() {
     Sheet cream;
     for (const Curve& streak : streaks) {
         for (const Curve& side : {streak, mirrored(streak)}) {
-            Lock lock = leafAlong(spline(side), 11);
-            for (Knot& knot : lock) {
-                knot.radius *= 1 + 0.3f * noise(knot.at.x / 30, knot.at.y / 22);
-                knot.opacity = 0.92f;
+            // Squeezed from a tube: a fat blob at the bottom, smeared out towards the top.
+            Lock lock = lockAlong(evenlySpaced(spline(side), 2), 0);
+            for (std::size_t i = 0; i < lock.size(); ++i) {
+                const float t = static_cast<float>(i) / lock.size(), ripple = std::sin(i * 0.26f);
+                lock[i].at.x += 3 * ripple;
+                lock[i].radius = 3 + 10 * t + 1.5f * ripple;
+                lock[i].tone = 0.5f + 0.1f * ripple;
+                lock[i].shine = bell(t, 0.88f, 0.08f);
+                lock[i].opacity = ease(0, 0.55f, t);
             }
-            cream.paint(lock, {.tone = 0.08f});
+            cream.paint(lock, {});
         }
     }
-    const Tint tint{Colour::parse("#f0b4c8"), Colour::parse("#fff0f0"), Colour::parse("#ffffff")};
+    const Tint tint{Colour::parse("#e088b4"), Colour::parse("#ffe4f0"), Colour::parse("#ffffff")};
     return Dye({tint}, Dye::Spread::Down).apply(cream, {0, 0, kSheetWidth, kSheetHeight}, {});
 }
 

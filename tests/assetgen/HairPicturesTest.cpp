@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "assetgen/picture/ImageFiles.h"
+
+namespace assetgen {
+namespace {
+
+using std::to_string;
+
+constexpr int kWidth = 640, kHeight = 960;
+
+/// A place in the design area, y up.
+struct Place {
+    int x, y;
+};
+
+/// Where the armature puts the centre of each section's picture.
+constexpr std::array<Place, 5> kCentres{{{200, 430}, {205, 461}, {430, 432}, {426, 462}, {314, 449}}};
+
+Image picture(const std::string& name) {
+    return readPng(std::filesystem::path(SALON_PACKAGE_DIR) / name);
+}
+
+/// The file of each style and length, below a colour's folder.
+std::vector<std::string> shapesOf(int section) {
+    std::vector<std::string> files;
+    for (const int style : {1, 2, 3, 4, 5, 8}) {
+        for (int length = 1; length <= 4; ++length) {
+            files.push_back("/" + to_string(section) + "/" + to_string(style) + "_" + to_string(length) + ".png");
+        }
+    }
+    return files;
+}
+
+/// A section in the natural colour where it stands in the design area.
+Image placed(int section, const std::string& shape) {
+    const Image hair = picture("content/hair_style/0" + shape);
+    const Place centre = kCentres[section - 1];
+    Image area(kWidth, kHeight);
+    area.paste(hair, centre.x - hair.width / 2, kHeight - centre.y - hair.height / 2);
+    return area;
+}
+
+void expectWholeOnBone(const std::string& name, const Image& blank) {
+    const Image hair = picture(name);
+    const PixelRect drawn = hair.visibleBounds();
+    EXPECT_EQ(std::pair(hair.width, hair.height), std::pair(blank.width, blank.height)) << name;
+    EXPECT_TRUE(drawn.width > 0 && drawn.x > 0 && drawn.y > 0 && drawn.x + drawn.width < hair.width &&
+                drawn.y + drawn.height < hair.height)
+        << name << " is empty or cut off";
+}
+
+/// The greatest height of a rectangle `width` wide that lies on `hair` and nowhere on `above`.
+int tallestFreeBand(const Image& hair, const Image& above, int width) {
+    std::vector<int> heights(kWidth);
+    int tallest = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0, run = 0; x < kWidth; ++x) {
+            run = hair.at(x, y).a > 0 && above.at(x, y).a == 0 ? run + 1 : 0;
+            heights[x] = run >= width ? heights[x] + 1 : 0;
+            tallest = std::max(tallest, heights[x]);
+        }
+    }
+    return tallest;
+}
+
+TEST(HairPictures, EverySectionExistsInEveryDyeAndFitsItsBone) {
+    std::vector<std::string> dyes;
+    for (int i = 0; i < 8; ++i) {
+        dyes.push_back("content/hair_style/" + to_string(i));
+    }
+    for (int i = 1; i <= 6; ++i) {
+        dyes.push_back("content/hair_dye/total/piece/mix/" + to_string(i));
+        dyes.push_back("content/hair_dye/total/piece/choose/" + to_string(i));
+    }
+    for (int section = 1; section <= 5; ++section) {
+        const Image blank = picture("content/hair_style/blank/" + to_string(section) + ".png");
+        for (const std::string& shape : shapesOf(section)) {
+            for (const std::string& dye : dyes) {
+                expectWholeOnBone(dye + shape, blank);
+            }
+        }
+    }
+}
+
+TEST(HairPictures, EveryPieceExistsInEveryDyeAndFitsItsBone) {
+    const Image blank = picture("content/hair_style/blank/piece.png");
+    for (const std::string family : {"braids/", "bun/"}) {
+        const auto expectPiece = [&](const std::string& kind, int folder, int file) {
+            expectWholeOnBone("content/hair_dye/total/" + family + kind + to_string(folder) + "/" + to_string(file) + ".png", blank);
+        };
+        for (int piece = 1; piece <= 3; ++piece) {
+            for (int colour = 1; colour <= 8; ++colour) {
+                expectPiece("pure/", colour, piece);
+                expectPiece("choose/", piece, colour);
+                if (colour <= 6) expectPiece("mix/", piece, colour);
+            }
+        }
+    }
+}
+
+TEST(HairPictures, EverySectionCanBeHitWhateverLiesAboveIt) {
+    // All shapes of the lower-numbered sections at once: worse than any real combination.
+    Image above(kWidth, kHeight);
+    for (int section = 1; section <= 5; ++section) {
+        Image next = above;
+        for (const std::string& shape : shapesOf(section)) {
+            const Image hair = placed(section, shape);
+            EXPECT_GE(tallestFreeBand(hair, above, 45), 30) << shape;
+            for (std::size_t i = 0; i < hair.pixels.size(); ++i) {
+                next.pixels[i].a |= hair.pixels[i].a;
+            }
+        }
+        above = next;
+    }
+}
+
+TEST(HairPictures, NoSectionHidesBrowsEyesCheeksOrEarLobes) {
+    constexpr std::array<Place, 6> kLeftFeatures{{{264, 690}, {288, 683}, {234, 630}, {236, 570}, {208, 572}, {250, 530}}};
+    for (const int section : {1, 3, 5}) {
+        for (const std::string& shape : shapesOf(section)) {
+            const Image hair = placed(section, shape);
+            for (const auto [x, y] : kLeftFeatures) {
+                EXPECT_LT(std::max(hair.at(x, kHeight - y).a, hair.at(kWidth - x, kHeight - y).a), 128)
+                    << shape << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(HairPictures, TheInitialMaskNamesTheSectionUnderTheFinger) {
+    const Image mask = picture("bg/mask.png");
+    const std::pair<Place, int> kReds[] = {{{185, 500}, 10},  {{120, 500}, 60},  {{455, 500}, 120},
+                                           {{520, 500}, 180}, {{320, 745}, 250}, {{320, 580}, 0}};
+    for (const auto& [place, red] : kReds) {
+        EXPECT_EQ(mask.at(place.x, mask.height - place.y).r, red) << place.x << ", " << place.y;
+    }
+}
+
+}  // namespace
+}  // namespace assetgen
