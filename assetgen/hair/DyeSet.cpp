@@ -21,7 +21,7 @@ Dye dyeOf(const nlohmann::json& entry, DyeKind kind) {
     std::vector<Tint> tints;
     for (const nlohmann::json& text : entry.at("colours")) {
         const Colour main = colourOf(text);
-        tints.push_back({darken(main, 0.5), main, lighten(main, 0.45)});
+        tints.push_back({darken(main, 0.44), main, lighten(main, 0.45)});
     }
     return {tints, entry.at("runs") == "across" ? Dye::Spread::Across : Dye::Spread::Down};
 }

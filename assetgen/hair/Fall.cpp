@@ -81,7 +81,7 @@ public:
                          Finish{.lane = lane}.shaded(0.11f));
         }
         for (const int i : layeredOrder(fall_.locks)) {
-            const float lane = laneOf(i);
+            const float lane = (i + 0.5f) / fall_.locks;
             const bool atEdge = i == 0 || i == fall_.locks - 1;
             // Curled ends lie one above the other, or they would tangle.
             const float layer =
@@ -102,16 +102,15 @@ public:
     }
 
     void paintRinglets() {
-        const float radius = 27 * std::max(fall_.scale, 0.72f);
-        const int count = fall_.ringlets;
-        paintFiller(radius * 3.9f * fall_.scale * fall_.scale);
+        const float radius = 27 * std::max(fall_.scale, 0.84f);
+        if (fall_.scale >= 1) paintFiller(radius * 3);
         paintLocks([&](float lane) {
-            return std::min(fall_.freeBelow + 150 * fall_.scale, fall_.hem(lane) - radius);
+            return std::min(fall_.freeBelow + 150, fall_.hem(lane) - radius * 0.8f);
         });
-        for (const int i : layeredOrder(count)) {
-            const float lane = blend(0.5f / count, 1 - 0.5f / count, i / (count - 1.0f));
+        for (const int i : layeredOrder(std::ssize(fall_.ringlets))) {
+const float lane = fall_.ringlets[i];
             const Curve axis = spineOf(cut(lane, 1, fall_.hem(lane) + loose(14)));
-            const Finish finish{.lane = lane, .highlighted = i % 2 == 1};
+            const Finish finish{.tone = 0.02f, .shadow = 0.38f, .lane = lane, .highlighted = i % 2 == 1};
             paintRinglet(sheet_, axis, fall_.freeBelow + fall_.ringletDrop(lane), radius, finish);
         }
     }
@@ -136,7 +135,8 @@ public:
                 const bool crowded = std::any_of(coils.begin(), coils.end(), [&](const Coil& coil) {
                     return (coil.centre - centre).length() < radius * 1.2f;
                 });
-                if (!crowded && centre.y > kCrown + radius) coils.push_back({centre, lane, dice_.around(30) - centre.y});
+                if (crowded || centre.y < fall_.limit.y || centre.x > fall_.limit.x) continue;
+ coils.push_back({centre, lane, dice_.around(30) - centre.y});
             }
         }
         std::stable_sort(coils.begin(), coils.end(),
@@ -153,7 +153,7 @@ public:
 
 private:
     bool windsRound() const { return wave_.curlTurn > kPi; }
-    float laneOf(int lock) const { return (lock + 0.5f) / fall_.locks; }
+    
     float loose(float spread) { return dice_.around(spread * fall_.scale * fall_.scale); }
 
     /// A lane from its root to where it first falls below a height.
@@ -175,7 +175,8 @@ private:
         }
     }
 
-    Lock flowing(float lane, float width, float bottom, float unruliness) {
+    /// A finished lock down a lane: waved, lit, and curled and tapered at its end.
+Lock flowing(float lane, float width, float bottom, float unruliness) {
         const float scale = fall_.scale;
         const bool besideFace = windsRound() && bottom < kChin;
         const float curl = wave_.curlLength * std::sqrt(scale) * (besideFace ? 0.72f : 1);
@@ -196,7 +197,7 @@ private:
         const float under = fall_.turnUnder(lane);
         // Ends carry on round the bend that they are in; short and outermost ones roll under.
         float lean = lock.back().at.x - lock[lock.size() - 3].at.x;
-        if (besideFace || (windsRound() && lane > 0.8f && lock.back().at.x < kNearEdge)) lean = -1;
+        if (besideFace || (windsRound() && lock.back().at.x < kNearEdge)) lean = -1;
         const float turn = std::copysign(wave_.curlTurn * dice_.between(0.8f, 1.0f), lean);
         addCurl(lock, curl, windsRound() ? turn : turn * fall_.freedom(lane, bottom) - under);
         taper(lock, wave_.tipLength * std::sqrt(scale));
@@ -205,9 +206,10 @@ private:
 
     /// Every wave swings outwards at this height, beside the ear lobes and the jaw.
     static constexpr float kWaveOrigin = 425;
-    static constexpr float kCrown = 107;
+    
 static constexpr float kChin = 500;
-static constexpr float kNearEdge = 110;
+/// A curl that wound outwards from further left than this would leave the picture.
+static constexpr float kNearEdge = 135;
 
     Sheet& sheet_;
     const Fall& fall_;
@@ -228,6 +230,11 @@ void paintFall(Sheet& sheet, const Fall& fall, Style style, Dice& dice) {
     } else {
         painter.paintLocks(fall.hem);
     }
+}
+
+void endAtParting(Sheet& sheet) {
+    sheet.relight([](Point at) { return -0.16f * bell(at.x, kMiddle, 2.5f); });
+    sheet.keep([](Point at) { return at.x < kMiddle ? 1.0f : 0.0f; });
 }
 
 void paintSweep(Sheet& sheet, const Curve& inner, const Curve& outer, int locks, Dice& dice) {

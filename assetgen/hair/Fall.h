@@ -28,7 +28,10 @@ struct Fall {
     std::function<float(float lane)> hem;
     /// How many locks lie side by side.
     int locks = 4;
-    int ringlets = 2;
+    /// The lanes in which ringlets hang.
+std::vector<float> ringlets;
+/// No coil stands to the right of this point or above it.
+Point limit{kMiddle - 6, 124};
     /// The y below which the hair leaves the head and is free to wave or curl.
     float freeBelow = 250;
     /// The size of waves and curls, as against those of long hair.
@@ -42,6 +45,9 @@ struct Fall {
 };
 
 void paintFall(Sheet& sheet, const Fall& fall, Style style, Dice& dice);
+
+/// Cuts hair of the left side off at the middle of the head, in a dark line.
+void endAtParting(Sheet& sheet);
 
 /// Paints hair combed smoothly from the guides' first points to their last, without loose ends.
 void paintSweep(Sheet& sheet, const Curve& inner, const Curve& outer, int locks, Dice& dice);

@@ -24,6 +24,7 @@ const std::string kBody = "studio/animation/hair_style/repalce/h_model1.png";
 const std::string kBodyInCape = kWashFolder + "hairSalon/1.png";
 
 constexpr int kModels = 4;
+constexpr int kMaskWidth = 768, kMaskHeight = 1136;
 constexpr std::array kStyles{Style::Natural, Style::BigCurls, Style::Ringlets,
                              Style::Crimped, Style::Coils,    Style::Straight};
 constexpr std::array kDyeKinds{DyeKind::Single, DyeKind::Mixed, DyeKind::Highlight};
@@ -168,42 +169,28 @@ Job swatchJob(const std::string& family) {
     });
 }
 
-/// A job for one picture, which `finish` makes from hair in the natural colour.
-Job naturalHairJob(const std::string& name, std::vector<std::string> needs,
-                   std::function<Sheet(const JobFiles&)> draw,
-                   std::function<Image(const Image&, const JobFiles&)> finish) {
-    return dyeingJob(
-        {{name, kNaturalColour}}, std::move(needs), [=](const JobFiles& files, const DyeSet& dyes) {
-            writePng(finish(dyes[kNaturalColour].apply(draw(files), kWholeSheet, {}), files),
-                     files.output(name));
-        });
-}
-
-Job curlIconJob(Style style) {
-    return naturalHairJob(
-        kStyleFolder + "curl/icon/" + png(static_cast<int>(style) - 1), {},
-        [style](const JobFiles&) { return drawCurlSample(style); },
-        [](const Image& hair, const JobFiles&) { return toIcon(hair); });
+/// A job for one picture of the wash station's hair, with another picture over it if one is named.
+Job washJob(const std::string& file, std::function<Sheet(const Image& body)> draw,
+            const std::string& overlay = {}, Image (*finish)(Image) = nullptr) {
+    const std::string name = kWashFolder + file;
+    std::vector<std::string> needs{kBodyInCape};
+    if (!overlay.empty()) needs.push_back(kWashFolder + overlay);
+    return dyeingJob({{name, kNaturalColour}}, needs, [=](const JobFiles& files, const DyeSet& dyes) {
+        Image hair = dyes[kNaturalColour].apply(draw(readPng(files.input(kBodyInCape))), kWholeSheet, {});
+        if (finish) hair = finish(std::move(hair));
+        if (!overlay.empty()) hair = withOverlay(hair, kWholeSheet, readPng(files.input(needs.back())));
+        writePng(hair, files.output(name));
+    });
 }
 
 void addWashJobs(std::vector<Job>& jobs) {
-    const auto body = [](const JobFiles& files) { return readPng(files.input(kBodyInCape)); };
-    const auto asItIs = [](const Image& hair, const JobFiles&) { return hair; };
     for (int model = 1; model <= kModels; ++model) {
-        const std::string dirt = kWashFolder + "dirt/" + png(model);
-        jobs.push_back(naturalHairJob(
-            kWashFolder + "hair_d/" + png(model), {kBodyInCape, dirt},
-            [=](const JobFiles& files) { return drawMessyHair(body(files), model); },
-            [=](const Image& hair, const JobFiles& files) {
-                return withOverlay(dulled(hair), kWholeSheet, readPng(files.input(dirt)));
-            }));
-        jobs.push_back(naturalHairJob(
-            kWashFolder + "hair_wet/" + png(model), {kBodyInCape},
-            [=](const JobFiles& files) { return drawWetHair(body(files)); }, asItIs));
-        jobs.push_back(naturalHairJob(
-            kWashFolder + "hair_dry/" + png(model), {kBodyInCape},
-            [=](const JobFiles& files) { return drawDryHair(body(files)); }, asItIs));
+        const auto messy = [model](const Image& body) { return drawMessyHair(body, model); };
+        jobs.push_back(washJob("hair_d/" + png(model), messy, "dirt/" + png(model), dulled));
+        jobs.push_back(washJob("hair_wet/" + png(model), drawWetHair));
+        jobs.push_back(washJob("hair_dry/" + png(model), drawDryHair));
     }
+    jobs.push_back(washJob("water.png", drawRinsedHair, "drops.png"));
     const std::string conditioner = kWashFolder + "conditioner.png";
     jobs.push_back({.outputs = {conditioner}, .run = [=](const JobFiles& files) {
                         writePng(drawConditioner(), files.output(conditioner));
@@ -217,7 +204,7 @@ Job maskJob() {
         return sectionName(kNaturalColour, bone.section, Style::Natural, kLongest);
     };
     Job job{.outputs = {kName}, .run = [initial](const JobFiles& files) {
-                Image mask(768, 1136);
+                Image mask(kMaskWidth, kMaskHeight);
                 for (const SectionBone& bone : kSectionBones) {
                     const Image hair = readPng(files.input(initial(bone)));
                     for (int y = 0; y < hair.height; ++y) {
@@ -266,9 +253,6 @@ void addJobs(std::vector<Job>& jobs) {
 
     for (const char* family : {"piece", "braids", "bun"}) {
         jobs.push_back(swatchJob(family));
-    }
-    for (const Style style : {Style::BigCurls, Style::Ringlets, Style::Crimped, Style::Coils}) {
-        jobs.push_back(curlIconJob(style));
     }
     addWashJobs(jobs);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "assetgen/hair/Dye.h"
-#include "assetgen/hair/Fall.h"
+
 
 namespace assetgen::hair {
 
-/// A glossy tress that shows off a colour. Its middle locks are the highlighted ones.
+/// A glossy tress that shows off a colour. Every other lock is highlighted.
 Sheet drawSwatch();
-
-/// A tress that shows off a curl.
-Sheet drawCurlSample(Style style);
 
 /// The heights over which mixed colours run on a swatch.
 constexpr Run kSwatchRun{340, 460};

@@ -1,5 +1,7 @@
 #include "assetgen/hair/Pieces.h"
 
+#include <utility>
+
 #include "assetgen/hair/Sections.h"
 #include "assetgen/hair/Twists.h"
 
@@ -60,8 +62,7 @@ public:
                        dice_);
             half.outline();
             half.castShadow();
-            half.relight([](Point at) { return -0.16f * bell(at.x, kMiddle, 2.5f); });
-            half.keep([](Point at) { return at.x < kMiddle ? 1.0f : 0.0f; });
+            endAtParting(half);
             if (right) half.mirror();
             hair_.cover(half);
         }
@@ -97,7 +98,7 @@ public:
             paintPlait(layer, spline({{198, 300}, {186, 400}, {192, 500}, {208, 600}, {214, 690}}),
                        36, 23);
         });
-        behindHeadOnly();
+        tuckBehindHead();
         addPair([this](Sheet& layer) { paintTuft(layer, {{214, 684}, {210, 790}}, 38, dice_); });
     }
 
@@ -106,20 +107,19 @@ public:
             paintPlait(layer, spline({{430, 290}, {450, 400}, {440, 510}, {414, 610}, {404, 710}}),
                        54, 27);
         });
-        behindHeadOnly();
+        tuckBehindHead();
         add([this](Sheet& layer) { paintTuft(layer, {{404, 704}, {412, 820}}, 44, dice_); });
     }
 
-    /// Hair that starts behind the head falls in front of the shoulders.
-    void behindHeadOnly() {
-        Sheet hanging = std::move(hair_);
-        hair_ = {};
+private:
+    /// Puts the hair so far behind the head, but leaves it in front of the shoulders.
+    void tuckBehindHead() {
+        Sheet hanging = std::exchange(hair_, {});
         addNape();
         hanging.hideBehind(body_.cropped({0, 0, body_.width, kChin}));
         hair_.cover(hanging);
     }
 
-private:
     static constexpr int kChin = 484;
 
     const Image& body_;

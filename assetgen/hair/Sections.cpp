@@ -35,21 +35,19 @@ Sheet drawFront(Style style, int length, Dice& dice) {
             [length](float lane) {
                 return kHems[length - 1] - 36 * length * (lane - 0.4f) * (lane - 0.4f);
             },
-        .freeBelow = 262,
+        .ringlets = {0.34f, 0.76f},
+.freeBelow = 262,
         // Beside the face only the outer locks wave, so that cheek and ear lobe stay free.
         .freedom = [](float lane,
                       float y) { return blend(0.1f + 0.45f * lane, 1.0f, ease(400, 500, y)); },
-        .ringletDrop = [](float lane) { return 210 - 230 * lane; },
+        .ringletDrop = [](float lane) { return 270 - 310 * lane; },
         .turnUnder = [length](float lane) { return bobTurn(length) * lane * 0.8f; },
     };
     Sheet sheet;
     paintFall(sheet, fall, style, dice);
     sheet.outline();
     sheet.castShadow();
-    if (style != Style::Coils) {
-        sheet.relight([](Point at) { return -0.16f * bell(at.x, kMiddle, 2.5f); });
-    }
-    sheet.keep([](Point at) { return at.x < kMiddle ? 1.0f : 0.0f; });
+    if (style != Style::Coils) endAtParting(sheet);
     return sheet;
 }
 
@@ -65,12 +63,14 @@ Sheet drawBack(Style style, int length, Dice& dice) {
     const Fall nape{
         .inner = {{312, 240}, {312, 330}, {312, 420}, {312, 520}, {312, 620}, {312, 720}},
         .outer = {{200, 240}, {170, 330}, {158, 420}, {154, 520}, {150, 620}, {150, 720}},
-        .hem = [hem](float lane) { return std::min(hem + 44 * (1 - lane), 670.0f); },
+        .hem = [hem](float lane) { return std::min(hem + 24 * (1 - lane), 670.0f); },
         .locks = 5,
-        .ringlets = 3,
+        .ringlets = {0.22f, 0.5f, 0.8f},
         .turnUnder = [length](float lane) { return bobTurn(length) * lane / 2; },
     };
-    const Fall side{
+    // Coils stand up from the head.
+ const float lift = style == Style::Coils ? 24 : 0;
+ const Fall side{
         .inner = {{318, 140},
                   {280, 146},
                   {236, 176},
@@ -81,16 +81,15 @@ Sheet drawBack(Style style, int length, Dice& dice) {
                   {186, 570},
                   {188, 690},
                   {190, 830}},
-        .outer = {{318, 118},
-                  {264, 110},
-                  {190, 134},
-                  {128, 198}, {92, 285}, {82, 375}, {86, 470},
+        .outer = {{318, 117 - lift}, {264, 111 - lift * 0.7f}, {190, 135 - lift / 3}, {127, 200}, {89, 285}, {79, 375}, {85, 470},
                   {80, 570},
                   {74, 690},
                   {92, 830}},
         .hem = [hem, length](float lane) { return hem - (22 + 9 * length) * lane * lane; },
         .locks = 5,
-        .freeBelow = 250,
+.ringlets = {0.25f, 0.55f, 0.85f},
+.limit = {kMiddle - 6, 92},
+.freeBelow = 250,
         .freedom = [](float, float) { return 0.85f; },
         .turnUnder = [length](float lane) { return bobTurn(length) * (0.3f + 0.7f * lane); },
     };
@@ -102,7 +101,8 @@ Sheet drawBack(Style style, int length, Dice& dice) {
         [](Point at) { return -0.045f - 0.15f * ease(90, 190, at.x) * ease(130, 260, at.y); });
     sheet.outline();
     // The touch mask puts this section above others, whose bands it must not take.
-    sheet.keep([](Point at) { return at.x > kMiddle || isBehindHead(at) ? 0.0f : 1.0f; });
+    sheet.keep([](Point at) { return isBehindHead(at) ? 0.0f : 1.0f; });
+ if (style != Style::Coils) endAtParting(sheet);
     return sheet;
 }
 
@@ -110,7 +110,7 @@ Sheet drawBack(Style style, int length, Dice& dice) {
 void paintCurledFringe(Sheet& sheet, float hem) {
     for (const float aside : {82.0f, 50.0f, 17.0f}) {
         for (const float side : {-1.0f, 1.0f}) {
-            const float bottom = hem - 36 + aside * aside / 900;
+            const float bottom = hem - 33 + aside * aside / 900;
             const Curve spine{{kMiddle + side * aside * 0.2f, 138},
                               {kMiddle + side * aside * 0.72f, blend(138.0f, bottom, 0.42f)},
                               {kMiddle + side * aside * 1.12f, bottom}};
@@ -151,7 +151,8 @@ Sheet drawFringe(Style style, int length, Dice& dice) {
                        (10 + 8 * length) * ease(0.68f, 1, aside);
             },
         .locks = 9,
-        .ringlets = 5,
+        .ringlets = {0.14f, 0.38f, 0.62f, 0.86f},
+.limit = {kSheetWidth, 150},
         .freeBelow = 170,
         .scale = 0.45f,
         .freedom = [style](float, float) { return style == Style::Crimped ? 1.0f : 0.0f; },

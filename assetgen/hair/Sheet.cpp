@@ -112,7 +112,7 @@ public:
                 std::min(1.0f, shine * ease(-0.15f, 0.55f, round) * (0.8f + 0.2f * fine));
         tone = blend(tone, std::min(tone, kLineTone), 0.5f * ease(-1.9f, -0.5f, hit.outside));
         const float cover = std::clamp(0.5f - hit.outside, 0.0f, std::min(1.0f, 2 * knot.radius));
-        return {cover * knot.opacity, tone, knot.at.y + 16 * broad + 7 * fine, finish_.lane,
+        return {cover * knot.opacity, tone, knot.at.y + 18 * broad + 3 * fine, finish_.lane,
                 finish_.highlighted ? 1.0f : 0.0f};
     }
 
@@ -187,6 +187,10 @@ void Sheet::relight(const std::function<float(Point)>& change) {
     forEachCovered(*this, [&](Shade& shade, Point at) { shade.tone += change(at); });
 }
 
+void Sheet::retone(const std::function<float(float)>& change) {
+forEachCovered(*this, [&](Shade& shade, Point) { shade.tone = change(shade.tone); });
+}
+
 void Sheet::outline() {
     const std::vector<float> solid = blurredAlpha(1);
     for (int pixel = 0; pixel < kPixels; ++pixel) {
@@ -201,7 +205,7 @@ void Sheet::castShadow() {
     // From the top down, so that each shadow pixel can take the dye of the hair above it.
     for (int pixel = kDrop * kSheetWidth; pixel < kPixels; ++pixel) {
         const int above = pixel - kDrop * kSheetWidth;
-        Shade shadow{0.3f * std::max(0.0f, blurred[above] - 0.1f), kLineTone,
+        Shade shadow{0.42f * std::max(0.0f, blurred[above] - 0.1f), kLineTone,
                      static_cast<float>(pixel / kSheetWidth), shades_[above].lane};
         shadow.cover(shades_[pixel]);
         shades_[pixel] = shadow;

@@ -15,11 +15,16 @@ Sheet wholeHair(Style style, const Image& body) {
     return hair;
 }
 
-/// Pulls all tones towards one, by a share from 0 to 1.
-void flatten(Sheet& hair, float tone, float share) {
-    hair.relight([&](Point at) {
-        return share * (tone - hair.at(static_cast<int>(at.x), static_cast<int>(at.y)).tone);
-    });
+/// Water darkens all but the sharpest gloss.
+Sheet soaked(Sheet hair) {
+    hair.retone([](float tone) { return tone * (1 - 0.3f * ease(0.95f, 0.68f, tone)); });
+    return hair;
+}
+
+/// A turn to the left or right, of up to twice the least.
+float eitherWay(Dice& dice, float least) {
+    const float turn = dice.between(least, 2 * least);
+    return std::copysign(turn, dice.around(1));
 }
 
 /// Hairs and small tufts that spring from the edge of the hair on its left side.
@@ -33,14 +38,15 @@ Sheet drawStrays(Dice& dice) {
         const Point way = heading(tangent(edge, i).angle() + dice.between(0.4f, 1.1f));
         const Point root = edge[i] + Point{dice.around(8), dice.around(8)};
         Lock lock = lockAlong(evenlySpaced({root - way * 24, root + way * 18}, 3), tuft ? 7 : 1.4f);
-        addCurl(lock, dice.between(30, tuft ? 48 : 75), dice.around(tuft ? 2.2f : 6));
+        const float length = dice.between(30, tuft ? 48 : 75);
+addCurl(lock, length, eitherWay(dice, tuft ? 1 : 3));
         taper(lock, tuft ? 70 : 20);
         fadeIn(lock, 24);
         strays.paint(lock, {.gloss = 0});
 
         Lock tangle = lockAlong(
             {root + Point{24, 10}, root + Point{24, 10} + heading(dice.between(0.6f, 2.4f))}, 1.3f);
-        addCurl(tangle, dice.between(50, 80), std::copysign(dice.between(4, 8), dice.around(1)));
+        addCurl(tangle, length * 1.2f, eitherWay(dice, 4));
         fadeIn(tangle, 20);
         if (!tuft) strays.paint(tangle, {.tone = dice.between(0, 0.25f), .gloss = 0});
     }
@@ -54,13 +60,11 @@ Sheet drawDryHair(const Image& body) {
 }
 
 Sheet drawWetHair(const Image& body) {
-    Sheet hair = wholeHair(Style::Wet, body);
-    // Water darkens all but the sharpest gloss.
-    hair.relight([&](Point at) {
-        const float tone = hair.at(static_cast<int>(at.x), static_cast<int>(at.y)).tone;
-        return -0.36f * tone * ease(0.95f, 0.68f, tone);
-    });
-    return hair;
+    return soaked(wholeHair(Style::Wet, body));
+}
+
+Sheet drawRinsedHair(const Image& body) {
+    return soaked(wholeHair(Style::Messy, body));
 }
 
 Sheet drawMessyHair(const Image& body, int seed) {
@@ -70,7 +74,7 @@ Sheet drawMessyHair(const Image& body, int seed) {
     Sheet right = drawStrays(dice);
     right.mirror();
     hair.cover(right);
-    flatten(hair, 0.4f, 0.22f);
+    hair.retone([](float tone) { return blend(tone, 0.5f, 0.22f); });
     hair.relight([seed](Point at) { return 0.06f * noise(at.x / 40 + seed * 9, at.y / 60); });
     return hair;
 }
@@ -93,23 +97,22 @@ Image drawConditioner() {
         {{112, 350}, {96, 430}, {112, 500}, {116, 570}},
         {{200, 500}, {222, 570}, {212, 650}, {216, 730}},
         {{150, 490}, {172, 570}, {156, 650}, {168, 730}},
-        {{112, 560}, {94, 630}, {92, 680}, {104, 730}},
+        {{124, 560}, {112, 620}, {110, 670}, {118, 720}},
         {{304, 166}, {282, 192}, {270, 216}, {266, 242}},
     };
     Sheet cream;
     for (const Curve& streak : streaks) {
         for (const Curve& side : {streak, mirrored(streak)}) {
-            // Squeezed from a tube: a fat blob at the bottom, smeared out towards the top.
-            Lock lock = lockAlong(evenlySpaced(spline(side), 2), 0);
-            for (std::size_t i = 0; i < lock.size(); ++i) {
-                const float t = static_cast<float>(i) / lock.size(), ripple = std::sin(i * 0.26f);
-                lock[i].at.x += 3 * ripple;
-                lock[i].radius = 3 + 10 * t + 1.5f * ripple;
-                lock[i].tone = 0.5f + 0.1f * ripple;
-                lock[i].shine = bell(t, 0.88f, 0.08f);
-                lock[i].opacity = ease(0, 0.55f, t);
+            // Three overlapping smears, as fingers leave them.
+            for (const float aside : {-8.0f, 8.0f, 0.0f}) {
+                Lock lock = leafAlong(spline(side), aside == 0 ? 10 : 8);
+                for (Knot& knot : lock) {
+                    knot.at = knot.at + Point{aside, aside * 1.5f};
+                    knot.tone += 0.1f;
+                    knot.opacity = ease(1, 9, knot.radius) * (aside == 0 ? 0.92f : 0.55f);
+                }
+                cream.paint(lock, {.shadow = 0.1f});
             }
-            cream.paint(lock, {});
         }
     }
     const Tint tint{Colour::parse("#e088b4"), Colour::parse("#ffe4f0"), Colour::parse("#ffffff")};

@@ -13,6 +13,9 @@ Sheet drawDryHair(const Image& body);
 /// Dark, flat and clumped.
 Sheet drawWetHair(const Image& body);
 
+/// The tangles of the messy hair, soaked and clean. Laid over it, this hides the dirt.
+Sheet drawRinsedHair(const Image& body);
+
 /// Dull and tangled, with stray hairs that differ with the seed.
 Sheet drawMessyHair(const Image& body, int seed);
 
