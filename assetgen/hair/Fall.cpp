@@ -108,9 +108,10 @@ public:
             return std::min(fall_.freeBelow + 150, fall_.hem(lane) - radius * 0.8f);
         });
         for (const int i : layeredOrder(std::ssize(fall_.ringlets))) {
-const float lane = fall_.ringlets[i];
+            const float lane = fall_.ringlets[i];
             const Curve axis = spineOf(cut(lane, 1, fall_.hem(lane) + loose(14)));
-            const Finish finish{.tone = 0.02f, .shadow = 0.38f, .lane = lane, .highlighted = i % 2 == 1};
+            const Finish finish{
+                .tone = 0.02f, .shadow = 0.38f, .lane = lane, .highlighted = i % 2 == 1};
             paintRinglet(sheet_, axis, fall_.freeBelow + fall_.ringletDrop(lane), radius, finish);
         }
     }
@@ -136,7 +137,7 @@ const float lane = fall_.ringlets[i];
                     return (coil.centre - centre).length() < radius * 1.2f;
                 });
                 if (crowded || centre.y < fall_.limit.y || centre.x > fall_.limit.x) continue;
- coils.push_back({centre, lane, dice_.around(30) - centre.y});
+                coils.push_back({centre, lane, dice_.around(30) - centre.y});
             }
         }
         std::stable_sort(coils.begin(), coils.end(),
@@ -153,7 +154,7 @@ const float lane = fall_.ringlets[i];
 
 private:
     bool windsRound() const { return wave_.curlTurn > kPi; }
-    
+
     float loose(float spread) { return dice_.around(spread * fall_.scale * fall_.scale); }
 
     /// A lane from its root to where it first falls below a height.
@@ -176,12 +177,15 @@ private:
     }
 
     /// A finished lock down a lane: waved, lit, and curled and tapered at its end.
-Lock flowing(float lane, float width, float bottom, float unruliness) {
+    Lock flowing(float lane, float width, float bottom, float unruliness) {
         const float scale = fall_.scale;
         const bool besideFace = windsRound() && bottom < kChin;
         const float curl = wave_.curlLength * std::sqrt(scale) * (besideFace ? 0.72f : 1);
         // A curl that winds right round takes up far less height than its length.
-        Lock lock = cut(lane, width, bottom - curl * (besideFace ? 0.05f : windsRound() ? 0.3f : 0.85f));
+        Lock lock = cut(lane, width,
+                        bottom - curl * (besideFace     ? 0.05f
+                                         : windsRound() ? 0.3f
+                                                        : 0.85f));
         const float phase = dice_.around(wave_.scatter) * unruliness + lane * 0.9f;
 
         for (Knot& knot : lock) {
@@ -206,10 +210,10 @@ Lock flowing(float lane, float width, float bottom, float unruliness) {
 
     /// Every wave swings outwards at this height, beside the ear lobes and the jaw.
     static constexpr float kWaveOrigin = 425;
-    
-static constexpr float kChin = 500;
-/// A curl that wound outwards from further left than this would leave the picture.
-static constexpr float kNearEdge = 135;
+
+    static constexpr float kChin = 500;
+    /// A curl that wound outwards from further left than this would leave the picture.
+    static constexpr float kNearEdge = 135;
 
     Sheet& sheet_;
     const Fall& fall_;

@@ -29,9 +29,9 @@ struct Fall {
     /// How many locks lie side by side.
     int locks = 4;
     /// The lanes in which ringlets hang.
-std::vector<float> ringlets;
-/// No coil stands to the right of this point or above it.
-Point limit{kMiddle - 6, 124};
+    std::vector<float> ringlets;
+    /// No coil stands to the right of this point or above it.
+    Point limit{kMiddle - 6, 124};
     /// The y below which the hair leaves the head and is free to wave or curl.
     float freeBelow = 250;
     /// The size of waves and curls, as against those of long hair.

@@ -175,12 +175,15 @@ Job washJob(const std::string& file, std::function<Sheet(const Image& body)> dra
     const std::string name = kWashFolder + file;
     std::vector<std::string> needs{kBodyInCape};
     if (!overlay.empty()) needs.push_back(kWashFolder + overlay);
-    return dyeingJob({{name, kNaturalColour}}, needs, [=](const JobFiles& files, const DyeSet& dyes) {
-        Image hair = dyes[kNaturalColour].apply(draw(readPng(files.input(kBodyInCape))), kWholeSheet, {});
-        if (finish) hair = finish(std::move(hair));
-        if (!overlay.empty()) hair = withOverlay(hair, kWholeSheet, readPng(files.input(needs.back())));
-        writePng(hair, files.output(name));
-    });
+    return dyeingJob(
+        {{name, kNaturalColour}}, needs, [=](const JobFiles& files, const DyeSet& dyes) {
+            Image hair = dyes[kNaturalColour].apply(draw(readPng(files.input(kBodyInCape))),
+                                                    kWholeSheet, {});
+            if (finish) hair = finish(std::move(hair));
+            if (!overlay.empty())
+                hair = withOverlay(hair, kWholeSheet, readPng(files.input(needs.back())));
+            writePng(hair, files.output(name));
+        });
 }
 
 void addWashJobs(std::vector<Job>& jobs) {

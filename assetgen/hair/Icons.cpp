@@ -1,6 +1,5 @@
 #include "assetgen/hair/Icons.h"
 
-
 #include "assetgen/picture/Canvas.h"
 
 namespace assetgen::hair {
@@ -17,7 +16,9 @@ Lock tressLock(float lane, float length) {
         const float angle = 2 * kPi * down / kWaveLength, spread = std::sqrt(ease(-6, 120, down));
         const float aside = (lane - 0.5f) * 104 * spread - 17 * std::sin(angle);
         const float light = std::sin(angle - 0.3f);
-        lock.push_back({{kMiddle + aside, kTop + down}, 17 * spread, kMainTone + 0.02f + 0.07f * light,
+        lock.push_back({{kMiddle + aside, kTop + down},
+                        17 * spread,
+                        kMainTone + 0.02f + 0.07f * light,
                         0.8f * ease(0.8f, 1, light)});
     }
     return lock;

@@ -2,7 +2,6 @@
 
 #include "assetgen/hair/Dye.h"
 
-
 namespace assetgen::hair {
 
 /// A glossy tress that shows off a colour. Every other lock is highlighted.

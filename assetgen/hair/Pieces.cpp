@@ -36,15 +36,14 @@ public:
     /// The hair at the back of the head, seen around the ears. Ends the layers behind the model.
     void addNape() {
         addPair([this](Sheet& layer) {
-            paintSweep(layer, {{250, 200}, {236, 260}, {232, 320}, {226, 376}}, {{204, 170}, {178, 250}, {179, 325}, {206, 384}}, 3, dice_);
+            paintSweep(layer, {{250, 200}, {236, 260}, {232, 320}, {226, 376}},
+                       {{204, 170}, {178, 250}, {179, 325}, {206, 384}}, 3, dice_);
             layer.relight([](Point) { return -0.14f; });
         });
         hair_.hideBehind(body_);
     }
 
-    void addFringe(Style style) {
-        hair_.cover(drawSection(Section::Fringe, style, kLongest));
-    }
+    void addFringe(Style style) { hair_.cover(drawSection(Section::Fringe, style, kLongest)); }
 
     /// Hair combed from a middle parting to behind the ears; `hairline` is its y at the parting.
     void addPartedCap(float hairline) {
@@ -70,18 +69,20 @@ public:
 
     /// Hair parted at the left, with a wide sweep across the forehead.
     void addSweptCap() {
- const auto besideParting = [](Point at) { return at.x - 278 + (at.y - 124) * 0.16f; };
- const auto partingShade = [=](Point at) { return -0.2f * bell(besideParting(at), 0, 14); };
+        const auto besideParting = [](Point at) { return at.x - 278 + (at.y - 124) * 0.16f; };
+        const auto partingShade = [=](Point at) { return -0.2f * bell(besideParting(at), 0, 14); };
         add([&](Sheet& layer) {
             paintSweep(layer, {{290, 172}, {252, 196}, {222, 245}, {208, 295}, {200, 326}},
- {{290, 123}, {228, 135}, {183, 192}, {174, 266}, {196, 326}}, 4, dice_);
- layer.relight(partingShade);
- });
+                       {{290, 123}, {228, 135}, {183, 192}, {174, 266}, {196, 326}}, 4, dice_);
+            layer.relight(partingShade);
+        });
         add([&](Sheet& layer) {
-            paintSweep(layer, {{256, 166}, {330, 184}, {390, 220}, {426, 275}, {440, 326}}, {{256, 131}, {340, 116}, {430, 154}, {468, 245}, {444, 326}}, 5, dice_);
-            paintSweep(layer, {{256, 170}, {288, 212}, {350, 246}, {412, 272}, {440, 324}}, {{256, 138}, {326, 146}, {394, 186}, {438, 250}, {443, 324}}, 5, dice_);
- layer.relight(partingShade);
- layer.keep([&](Point at) { return ease(-0.5f, 0.5f, besideParting(at)); });
+            paintSweep(layer, {{256, 166}, {330, 184}, {390, 220}, {426, 275}, {440, 326}},
+                       {{256, 131}, {340, 116}, {430, 154}, {468, 245}, {444, 326}}, 5, dice_);
+            paintSweep(layer, {{256, 170}, {288, 212}, {350, 246}, {412, 272}, {440, 324}},
+                       {{256, 138}, {326, 146}, {394, 186}, {438, 250}, {443, 324}}, 5, dice_);
+            layer.relight(partingShade);
+            layer.keep([&](Point at) { return ease(-0.5f, 0.5f, besideParting(at)); });
         });
     }
 

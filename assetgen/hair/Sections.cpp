@@ -16,7 +16,9 @@ float bobTurn(int length) {
 /// From the parting round the temple, behind the ear and over the shoulder.
 Sheet drawFront(Style style, int length, Dice& dice) {
     const Fall fall{
-        .inner = {{332, 148}, {292, 159}, {250, 192},
+        .inner = {{332, 148},
+                  {292, 159},
+                  {250, 192},
                   {218, 250},
                   {202, 315},
                   {188, 385},
@@ -27,7 +29,10 @@ Sheet drawFront(Style style, int length, Dice& dice) {
         .outer = {{332, 123},
                   {276, 115},
                   {212, 140},
-                  {169, 200}, {151, 285}, {147, 375}, {146, 470},
+                  {169, 200},
+                  {151, 285},
+                  {147, 375},
+                  {146, 470},
                   {142, 570},
                   {138, 690},
                   {150, 830}},
@@ -36,7 +41,7 @@ Sheet drawFront(Style style, int length, Dice& dice) {
                 return kHems[length - 1] - 36 * length * (lane - 0.4f) * (lane - 0.4f);
             },
         .ringlets = {0.34f, 0.76f},
-.freeBelow = 262,
+        .freeBelow = 262,
         // Beside the face only the outer locks wave, so that cheek and ear lobe stay free.
         .freedom = [](float lane,
                       float y) { return blend(0.1f + 0.45f * lane, 1.0f, ease(400, 500, y)); },
@@ -69,8 +74,8 @@ Sheet drawBack(Style style, int length, Dice& dice) {
         .turnUnder = [length](float lane) { return bobTurn(length) * lane / 2; },
     };
     // Coils stand up from the head.
- const float lift = style == Style::Coils ? 24 : 0;
- const Fall side{
+    const float lift = style == Style::Coils ? 24 : 0;
+    const Fall side{
         .inner = {{318, 140},
                   {280, 146},
                   {236, 176},
@@ -81,15 +86,21 @@ Sheet drawBack(Style style, int length, Dice& dice) {
                   {186, 570},
                   {188, 690},
                   {190, 830}},
-        .outer = {{318, 117 - lift}, {264, 111 - lift * 0.7f}, {190, 135 - lift / 3}, {127, 200}, {89, 285}, {79, 375}, {85, 470},
+        .outer = {{318, 117 - lift},
+                  {264, 111 - lift * 0.7f},
+                  {190, 135 - lift / 3},
+                  {127, 200},
+                  {89, 285},
+                  {79, 375},
+                  {85, 470},
                   {80, 570},
                   {74, 690},
                   {92, 830}},
         .hem = [hem, length](float lane) { return hem - (22 + 9 * length) * lane * lane; },
         .locks = 5,
-.ringlets = {0.25f, 0.55f, 0.85f},
-.limit = {kMiddle - 6, 92},
-.freeBelow = 250,
+        .ringlets = {0.25f, 0.55f, 0.85f},
+        .limit = {kMiddle - 6, 92},
+        .freeBelow = 250,
         .freedom = [](float, float) { return 0.85f; },
         .turnUnder = [length](float lane) { return bobTurn(length) * (0.3f + 0.7f * lane); },
     };
@@ -102,7 +113,7 @@ Sheet drawBack(Style style, int length, Dice& dice) {
     sheet.outline();
     // The touch mask puts this section above others, whose bands it must not take.
     sheet.keep([](Point at) { return isBehindHead(at) ? 0.0f : 1.0f; });
- if (style != Style::Coils) endAtParting(sheet);
+    if (style != Style::Coils) endAtParting(sheet);
     return sheet;
 }
 
@@ -152,7 +163,7 @@ Sheet drawFringe(Style style, int length, Dice& dice) {
             },
         .locks = 9,
         .ringlets = {0.14f, 0.38f, 0.62f, 0.86f},
-.limit = {kSheetWidth, 150},
+        .limit = {kSheetWidth, 150},
         .freeBelow = 170,
         .scale = 0.45f,
         .freedom = [style](float, float) { return style == Style::Crimped ? 1.0f : 0.0f; },

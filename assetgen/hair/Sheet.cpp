@@ -188,7 +188,7 @@ void Sheet::relight(const std::function<float(Point)>& change) {
 }
 
 void Sheet::retone(const std::function<float(float)>& change) {
-forEachCovered(*this, [&](Shade& shade, Point) { shade.tone = change(shade.tone); });
+    forEachCovered(*this, [&](Shade& shade, Point) { shade.tone = change(shade.tone); });
 }
 
 void Sheet::outline() {

@@ -39,8 +39,8 @@ public:
     /// Adds what the function gives to the tone of each pixel.
     void relight(const std::function<float(Point)>& change);
     /// Replaces each tone with what the function makes of it.
- void retone(const std::function<float(float)>& change);
-/// Draws a firmer line around the whole shape.
+    void retone(const std::function<float(float)>& change);
+    /// Draws a firmer line around the whole shape.
     void outline();
     /// Adds a soft shadow beneath, to fall on the skin or on other hair.
     void castShadow();

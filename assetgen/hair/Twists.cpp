@@ -59,7 +59,8 @@ void paintRinglet(Sheet& sheet, const Curve& axisCurve, float top, float radius,
                     finish.shaded(last ? 0.06f : 0.2f));
     }
     for (const auto& [along, size] : turns) {
-        const Curve front{{-0.76f, -0.3f}, {-0.62f, 0.04f}, {0, 0.27f}, {0.62f, 0.48f}, {0.76f, 0.84f}};
+        const Curve front{
+            {-0.76f, -0.3f}, {-0.62f, 0.04f}, {0, 0.27f}, {0.62f, 0.48f}, {0.76f, 0.84f}};
         Lock lock = leafAlong(axis.curve(along, size, front), size.x * 0.56f);
         if (along == turns.back().start) {
             // The top turn grows out of the smooth hair above it.
@@ -89,7 +90,7 @@ void paintCoil(Sheet& sheet, Point centre, float radius, Finish finish, Dice& di
                         radius * 0.33f * ease(-0.08f, 0.18f, t) * ease(1.08f, 0.55f, t),
                         kMainTone + 0.03f - 0.06f * way.y, 0.55f * ease(-0.65f, -1, way.y)});
     }
-    
+
     finish.shadow = 0.1f;
     sheet.paint(lock, finish);
 }

@@ -39,7 +39,7 @@ Sheet drawStrays(Dice& dice) {
         const Point root = edge[i] + Point{dice.around(8), dice.around(8)};
         Lock lock = lockAlong(evenlySpaced({root - way * 24, root + way * 18}, 3), tuft ? 7 : 1.4f);
         const float length = dice.between(30, tuft ? 48 : 75);
-addCurl(lock, length, eitherWay(dice, tuft ? 1 : 3));
+        addCurl(lock, length, eitherWay(dice, tuft ? 1 : 3));
         taper(lock, tuft ? 70 : 20);
         fadeIn(lock, 24);
         strays.paint(lock, {.gloss = 0});

@@ -17,7 +17,8 @@ struct Place {
 };
 
 /// Where the armature puts the centre of each section's picture.
-constexpr std::array<Place, 5> kCentres{{{200, 430}, {205, 461}, {430, 432}, {426, 462}, {314, 449}}};
+constexpr std::array<Place, 5> kCentres{
+    {{200, 430}, {205, 461}, {430, 432}, {426, 462}, {314, 449}}};
 
 Image picture(const std::string& name) {
     return readPng(std::filesystem::path(SALON_PACKAGE_DIR) / name);
@@ -28,7 +29,8 @@ std::vector<std::string> shapesOf(int section) {
     std::vector<std::string> files;
     for (const int style : {1, 2, 3, 4, 5, 8}) {
         for (int length = 1; length <= 4; ++length) {
-            files.push_back("/" + to_string(section) + "/" + to_string(style) + "_" + to_string(length) + ".png");
+            files.push_back("/" + to_string(section) + "/" + to_string(style) + "_" +
+                            to_string(length) + ".png");
         }
     }
     return files;
@@ -47,8 +49,8 @@ void expectWholeOnBone(const std::string& name, const Image& blank) {
     const Image hair = picture(name);
     const PixelRect drawn = hair.visibleBounds();
     EXPECT_EQ(std::pair(hair.width, hair.height), std::pair(blank.width, blank.height)) << name;
-    EXPECT_TRUE(drawn.width > 0 && drawn.x > 0 && drawn.y > 0 && drawn.x + drawn.width < hair.width &&
-                drawn.y + drawn.height < hair.height)
+    EXPECT_TRUE(drawn.width > 0 && drawn.x > 0 && drawn.y > 0 &&
+                drawn.x + drawn.width < hair.width && drawn.y + drawn.height < hair.height)
         << name << " is empty or cut off";
 }
 
@@ -89,7 +91,9 @@ TEST(HairPictures, EveryPieceExistsInEveryDyeAndFitsItsBone) {
     const Image blank = picture("content/hair_style/blank/piece.png");
     for (const std::string family : {"braids/", "bun/"}) {
         const auto expectPiece = [&](const std::string& kind, int folder, int file) {
-            expectWholeOnBone("content/hair_dye/total/" + family + kind + to_string(folder) + "/" + to_string(file) + ".png", blank);
+            expectWholeOnBone("content/hair_dye/total/" + family + kind + to_string(folder) + "/" +
+                                  to_string(file) + ".png",
+                              blank);
         };
         for (int piece = 1; piece <= 3; ++piece) {
             for (int colour = 1; colour <= 8; ++colour) {
@@ -118,12 +122,14 @@ TEST(HairPictures, EverySectionCanBeHitWhateverLiesAboveIt) {
 }
 
 TEST(HairPictures, NoSectionHidesBrowsEyesCheeksOrEarLobes) {
-    constexpr std::array<Place, 6> kLeftFeatures{{{264, 690}, {288, 683}, {234, 630}, {236, 570}, {208, 572}, {250, 530}}};
+    constexpr std::array<Place, 6> kLeftFeatures{
+        {{264, 690}, {288, 683}, {234, 630}, {236, 570}, {208, 572}, {250, 530}}};
     for (const int section : {1, 3, 5}) {
         for (const std::string& shape : shapesOf(section)) {
             const Image hair = placed(section, shape);
             for (const auto [x, y] : kLeftFeatures) {
-                EXPECT_LT(std::max(hair.at(x, kHeight - y).a, hair.at(kWidth - x, kHeight - y).a), 128)
+                EXPECT_LT(std::max(hair.at(x, kHeight - y).a, hair.at(kWidth - x, kHeight - y).a),
+                          128)
                     << shape << " at " << x << ", " << y;
             }
         }
