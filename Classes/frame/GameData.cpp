@@ -68,6 +68,15 @@ void GameData::clearItems() {
     eyeShadowSprite_ = makeUpSprite_ = nullptr;
 }
 
+void GameData::startNewMakeover() {
+    clearMakeUpData();
+    clearMask();
+    clearStyleData();
+    clearDecorateData();
+    clearAllData();
+    initData();
+}
+
 void GameData::clearAllData() {
     modelId_ = 0;
     clearItems();

@@ -138,6 +138,8 @@ public:
     void setMakeUpSprites(const std::string& name, engine::Sprite* sprite);
     engine::Sprite* getMakeUpdata(const std::string& name) const;
 
+    /// Forgets the model and her whole look, and sets the initial hair.
+    void startNewMakeover();
     /// The model, the items and the make-up; the hair and the saved strands stay.
     void clearAllData();
     /// The items and all saved pictures; the make-up map stays.

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/AudioNode.h"
 #include "engine/ui/Button.h"
@@ -61,7 +62,7 @@ Node* makeNode(const Json& json) {
     if (type == "checkbox") return makeCheckBox(json);
     if (type == "loadingbar") return makeLoadingBar(json);
     if (type == "panel") return Panel::create();
-    if (type == "particle") return nullptr;
+    if (type == "particle") return ParticleSystem::create(textOf(json, "file"));
     if (type == "audio") return AudioNode::create(textOf(json, "file"));
     throw std::invalid_argument("unknown node type: " + type);
 }

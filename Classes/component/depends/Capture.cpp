@@ -58,3 +58,12 @@ RenderTexture* captureScaled(Sprite& sprite, float scale) {
     if (picture) picture->drawNode(sprite);
     return picture;
 }
+
+RenderTexture* captureMiddleOfScreen(const std::vector<Node*>& nodes, Size size) {
+    const Vec2 corner = director().getVisibleSize().centre() - size.centre();
+    RenderTexture* picture = pictureOfSize(size);
+    for (Node* node : nodes) {
+        if (picture && node) picture->drawNode(*node, -corner);
+    }
+    return picture;
+}

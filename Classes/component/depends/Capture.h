@@ -16,3 +16,7 @@ engine::RenderTexture* captureCentred(const std::vector<engine::Node*>& nodes, e
 /// Draws the sprite at that scale into a picture that just holds it. The sprite is left with the
 /// scale, and with its anchor and position at (0, 0).
 engine::RenderTexture* captureScaled(engine::Sprite& sprite, float scale);
+
+/// Draws the nodes as they stand, keeping a piece of that size from the middle of the screen.
+engine::RenderTexture* captureMiddleOfScreen(const std::vector<engine::Node*>& nodes,
+                                             engine::Size size);

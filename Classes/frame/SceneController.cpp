@@ -1,0 +1,111 @@
+#include "Classes/frame/SceneController.h"
+
+#include "Classes/frame/LoadingScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
+#include "framework/layers/LoadingLayerBase.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTimerKey = "controller";
+constexpr float kCheckSeconds = 0.25f;
+constexpr float kWhiteFadeSeconds = 0.5f;
+
+bool isLoadingSceneRunning() {
+    return dynamic_cast<LoadingScene*>(director().getRunningScene());
+}
+
+}  // namespace
+
+SceneController* SceneController::getInstance() {
+    static auto* const instance = new SceneController;
+    return instance;
+}
+
+SceneController::SceneController() {
+    LoadingLayerBase::setHooks({
+        .onReady =
+            [this] {
+                enterLoading();
+                setAdClose(true);
+            },
+        .onLeft = [this] { exitLoading(); },
+    });
+}
+
+void SceneController::pushLoaing(Node* layer) {
+    pushScene(FadeTransition::create(kWhiteFadeSeconds, getLoadingScene(layer), kWhite));
+}
+
+void SceneController::replaceLoaing(Node* layer) {
+    replaceScene(FadeTransition::create(kWhiteFadeSeconds, getLoadingScene(layer), kWhite));
+}
+
+Scene* SceneController::getLoadingScene(Node* layer) {
+    LoadingScene* scene = LoadingScene::create();
+    if (scene) scene->addLoadingLayer(layer);
+    return scene;
+}
+
+void SceneController::pushScene(Scene* scene) {
+    if (director().isInTransition() || isLoadingSceneRunning()) return;
+    director().pushScene(scene);
+    startWaiting();
+}
+
+void SceneController::replaceScene(Scene* scene) {
+    director().replaceScene(scene);
+    startWaiting();
+}
+
+void SceneController::startWaiting() {
+    minimumReached_ = false;
+    setAdClose(false);
+    startTime_ = timeOfDay();
+    scheduler().schedule(this, kTimerKey, kCheckSeconds,
+                         [this](float seconds) { timeCheckSchedule(seconds); });
+    finished_ = false;
+}
+
+Scene* SceneController::getNextScene() {
+    const SceneFactory factory = nextScene_;
+    return factory ? factory() : nullptr;
+}
+
+void SceneController::timeCheckSchedule(float /*seconds*/) {
+    if (finished_) return;
+    const TimeOfDay now = timeOfDay();
+    // A clock that is set back must not keep the player waiting until it has caught up.
+    if (now.seconds < startTime_.seconds) startTime_ = now;
+    const auto elapsed = static_cast<float>(now.seconds - startTime_.seconds);
+    if (elapsed >= minTime_) minimumReached_ = true;
+    if (elapsed >= maxTime_) resourcesLoaded_ = screenReady_ = true;
+    checkGotoNext();
+}
+
+void SceneController::checkGotoNext() {
+    if (!minimumReached_ || !resourcesLoaded_ || !screenReady_ || !gotoNextScene()) return;
+    scheduler().unschedule(this, kTimerKey);
+    finished_ = true;
+}
+
+bool SceneController::gotoNextScene() {
+    if (director().isInTransition()) return false;
+    exitLoading();
+    if (!isLoadingSceneRunning()) {
+        logLine("当前场景不是LoadingScene类,直接调用popScene弹出");
+        director().popScene();
+        return true;
+    }
+    if (Scene* next = getNextScene()) {
+        director().replaceScene(next);
+    } else {
+        director().popScene();
+    }
+    setNextScene({});
+    return true;
+}

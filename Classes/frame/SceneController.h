@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Environment.h"
+#include "engine/scene/Scene.h"
+
+/// Keeps the loading screen up for a bounded time, then puts the destination in its place.
+class SceneController : public engine::Object {
+public:
+    using SceneFactory = std::function<engine::Scene*()>;
+
+    static SceneController* getInstance();
+
+    /// Starts a hand-over with a short white fade into a loading scene that holds the layer.
+    virtual void pushLoaing(engine::Node* layer);
+    virtual void replaceLoaing(engine::Node* layer);
+    virtual engine::Scene* getLoadingScene(engine::Node* layer);
+    /// Starts a hand-over on top of the running scene, unless that is a fade or a loading scene.
+    virtual void pushScene(engine::Scene* scene);
+    /// Starts a hand-over, or restarts the wait of one that is under way.
+    virtual void replaceScene(engine::Scene* scene);
+
+    /// Builds the destination; null when none is set.
+    virtual engine::Scene* getNextScene();
+    virtual void setNextScene(SceneFactory factory) { nextScene_ = std::move(factory); }
+
+    virtual void timeCheckSchedule(float seconds);
+    /// The limits count the whole seconds that the clock has turned over, not the time passed.
+    virtual float getLoadingMaxTime() const { return maxTime_; }
+    virtual void setLoadingMaxTime(float seconds) { maxTime_ = seconds; }
+    virtual float getLoadingMinTime() const { return minTime_; }
+    virtual void setLoadingMinTime(float seconds) { minTime_ = seconds; }
+    /// Leaves the loading scene. False, while a fade is running, means try again.
+    virtual bool gotoNextScene();
+    virtual void checkGotoNext();
+
+    // Reports from the loading screen.
+
+    void loadingComplete() { resourcesLoaded_ = true; }
+    void resLoading() { resourcesLoaded_ = false; }
+    /// Whether the loading screen is fully up, with nothing over it.
+    void setAdClose(bool closed) { screenReady_ = closed; }
+    void enterLoading() { inLoading_ = true; }
+    void exitLoading() { inLoading_ = false; }
+    bool isInloading() const { return inLoading_; }
+
+private:
+    SceneController();
+    void startWaiting();
+
+    float maxTime_ = 5;
+    float minTime_ = 2;
+    SceneFactory nextScene_;
+    bool resourcesLoaded_ = false;
+    bool minimumReached_ = false;
+    bool screenReady_ = false;
+    bool inLoading_ = false;
+    engine::TimeOfDay startTime_;
+    bool finished_ = false;
+};

@@ -1,0 +1,92 @@
+#include "Classes/frame/SceneEnterController.h"
+
+#include "Classes/frame/LoadingLayer.h"
+#include "Classes/frame/SceneController.h"
+#include "Classes/scene/ChooseScene.h"
+#include "Classes/scene/HomeScene.h"
+#include "Classes/scene/MapScene.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
+#include "framework/layers/PopDialog.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFadeSeconds = 1;
+
+template <class Destination>
+Scene* fadeInto() {
+    return FadeTransition::create(kFadeSeconds, Destination::scene());
+}
+
+}  // namespace
+
+void SceneEnterController::enterHomeScene() {
+    transitionScene(fadeInto<HomeScene>);
+}
+
+void SceneEnterController::enterHomeSceneWithCrossPromo() {
+    transitionSceneWithCrossPromoAds(fadeInto<HomeScene>);
+}
+
+void SceneEnterController::enterChooseScene() {
+    transitionScene(fadeInto<ChooseScene>);
+}
+
+void SceneEnterController::enterMapScene() {
+    transitionScene(fadeInto<MapScene>);
+}
+
+void SceneEnterController::enterMapSceneWithAds() {
+    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+}
+
+void SceneEnterController::enterWashScene() {
+    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+}
+
+void SceneEnterController::enterStyleScene() {
+    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+}
+
+void SceneEnterController::enterDyeScene() {
+    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+}
+
+void SceneEnterController::enterMixWaterScene() {
+    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+}
+
+void SceneEnterController::enterDecorateScene() {
+    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+}
+
+void SceneEnterController::enterMakeupScene() {
+    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+}
+
+void SceneEnterController::dialogEnterHomeScene(Node* origin) {
+    confirm(PopDialog::kAskHome, origin, [this] { enterHomeSceneWithCrossPromo(); });
+}
+
+void SceneEnterController::dialogEnterMapScene(Node* origin) {
+    confirm(PopDialog::kAskMap, origin, [this] { enterMapScene(); });
+}
+
+void SceneEnterController::transitionScene(const SceneFactory& factory) {
+    PopDialog::clearDialog();
+    SceneController* controller = SceneController::getInstance();
+    Scene* loading = controller->getLoadingScene(LoadingLayer::create());
+    controller->setNextScene(factory);
+    controller->replaceScene(FadeTransition::create(kFadeSeconds, loading));
+}
+
+void SceneEnterController::transitionSceneWithCrossPromoAds(const SceneFactory& factory) {
+    transitionScene(factory);
+}
+
+void confirm(const char* question, Node* origin, std::function<void()> onYes) {
+    PopDialog::showInNode(director().getRunningScene(), question, std::move(onYes), origin, {},
+                          "popup.csb");
+}

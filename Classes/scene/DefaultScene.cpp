@@ -1,0 +1,76 @@
+#include "Classes/scene/DefaultScene.h"
+
+#include <array>
+
+#include "Classes/frame/SceneEnterController.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
+#include "framework/layers/Backdrop.h"
+#include "framework/services/TQVisibleRect.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSplashSeconds = 3;
+constexpr float kSheetFrameSeconds = 0.08f;
+
+struct Sheet {
+    const char* file;
+    int rows;
+    int columns;
+    int frameCount;
+    Vec2 place;
+};
+
+constexpr std::array kSheets{
+    Sheet{"content/default/right1.png", 2, 8, 15, {545, 585}},
+    Sheet{"content/default/right2.png", 3, 6, 18, {510, 441}},
+};
+
+void enterTitle() {
+    SceneEnterController::getInstance()->enterHomeSceneWithCrossPromo();
+}
+
+std::vector<SpriteFrame> cutIntoCells(Texture* sheet, int rows, int columns, int count) {
+    std::vector<SpriteFrame> cells;
+    if (!sheet || rows < 1 || columns < 1) return cells;
+    const Size cell{sheet->getSize().width / columns, sheet->getSize().height / rows};
+    for (int index = 0; index < std::min(count, rows * columns); ++index) {
+        cells.push_back({sheet, {cell.at(Vec2(index % columns, index / columns)), cell}});
+    }
+    return cells;
+}
+
+}  // namespace
+
+bool DefaultScene::init() {
+    addChild(Backdrop::create("default/studio_loading.jpg"));
+    run(after(kSplashSeconds, enterTitle));
+    return true;
+}
+
+DefaultScene::~DefaultScene() {
+    removeAllChildren();
+    textures().dropUnused();
+}
+
+void DefaultScene::playAnim(int rows, int columns, int frameCount, Vec2 position,
+                            const std::string& sheet, int nextStep, float frameSeconds) {
+    Sprite* sprite = Sprite::create();
+    sprite->setPicture("content/default/transparent.png");
+    sprite->setPosition(position);
+    addChild(sprite);
+    sprite->run(sequence(
+        animate({cutIntoCells(textures().load(sheet), rows, columns, frameCount), frameSeconds}),
+        call([this, nextStep] { runStep(nextStep); })));
+}
+
+void DefaultScene::runStep(int step) {
+    if (step == std::ssize(kSheets)) return enterTitle();
+    if (step < 0 || step > std::ssize(kSheets)) return;
+    const Sheet& sheet = kSheets[step];
+    playAnim(sheet.rows, sheet.columns, sheet.frameCount,
+             TQVisibleRect::getPositionAdapted(sheet.place), sheet.file, step + 1,
+             kSheetFrameSeconds);
+}
