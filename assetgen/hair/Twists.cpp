@@ -65,7 +65,7 @@ void paintRinglet(Sheet& sheet, const Curve& axisCurve, float top, float radius,
         if (along == turns.back().start) {
             // The top turn grows out of the smooth hair above it.
             const Curve lead{
-                {0, -2.2f}, {-0.2f, -1.3f}, {-0.48f, -0.5f}, {-0.45f, -0.02f}, {0, 0.27f}};
+                {-0.1f, -1.7f}, {-0.12f, -1.1f}, {-0.3f, -0.5f}, {-0.36f, -0.02f}, {0, 0.27f}};
             lock.erase(lock.begin(), lock.begin() + lock.size() / 2);
             const Lock root = lockAlong(axis.curve(along, size, lead), lock.front().radius);
             lock.insert(lock.begin(), root.begin(), root.end() - 1);
