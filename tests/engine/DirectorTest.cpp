@@ -83,10 +83,10 @@ TEST_F(DirectorTest, AFadeMayBeCutShortOnEitherSideOfItsMiddle) {
     wait(0.2f);
     told();
     fadeTo("c");
-    EXPECT_THAT(told(), ElementsAre("b exits", "c enters", "b gone"));
+    EXPECT_THAT(told(), ElementsAre("b exits", "b gone", "c enters"));
     wait(0.7f);
     fadeTo("d");
-    EXPECT_THAT(told(), ElementsAre("a exits", "d enters", "a gone"));
+    EXPECT_THAT(told(), ElementsAre("a exits", "a gone", "d enters"));
     wait(1);
     EXPECT_THAT(told(), ElementsAre("c exits", "c gone", "d is in"));
 }
