@@ -1,0 +1,71 @@
+#include "tests/support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "framework/services/TQVisibleRect.h"
+#include "playtest/Script.h"
+#include "playtest/Session.h"
+
+using namespace engine;
+
+namespace {
+
+/// A channel must differ by more than this for a person to notice.
+constexpr int kPlainDifference = 12;
+
+}  // namespace
+
+Rgba GameTest::Screenshot::at(Vec2 designPoint) const {
+    const Vec2 pixel =
+        (designPoint + TQVisibleRect::getDesignOffset()) / TQVisibleRect::getRealDesignScale();
+    return image_->getPixel(static_cast<int>(pixel.x),
+                            image_->getHeight() - 1 - static_cast<int>(pixel.y));
+}
+
+double GameTest::Screenshot::changedShare(const Screenshot& other, const Rect& designArea) const {
+    int changed = 0, all = 0;
+    for (float y = designArea.minY(); y < designArea.maxY(); y += 2) {
+        for (float x = designArea.minX(); x < designArea.maxX(); x += 2, ++all) {
+            const Rgba a = at({x, y}), b = other.at({x, y});
+            changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >
+                       kPlainDifference;
+        }
+    }
+    return static_cast<double>(changed) / all;
+}
+
+GameTest::GameTest(Size frame, unsigned seed) {
+    const auto record = [this](double seconds, const char* kind,
+                               const nlohmann::ordered_json& value) {
+        const Event& event = happened.emplace_back(
+            Event{seconds, kind, value.is_string() ? value.get<std::string>() : value.dump()});
+        if (event.kind == "missing" || event.value.starts_with("Assert failed")) {
+            faults_.push_back(event.value);
+        }
+    };
+    session_ = std::make_unique<Session>(
+        Session::Options{.frame = frame, .seed = seed, .drawsFrames = false}, record);
+    script_ = std::make_unique<Script>(*session_);
+}
+
+GameTest::~GameTest() {
+    EXPECT_THAT(faults_, testing::IsEmpty());
+}
+
+void GameTest::play(const std::string& script) {
+    std::istringstream lines(script);
+    script_->play(lines);
+}
+
+GameTest::Screenshot GameTest::screenshot() {
+    return Screenshot(session_->getSimulation().capture());
+}
+
+std::vector<std::string> GameTest::heard(const std::string& kind) const {
+    std::vector<std::string> values;
+    for (const Event& event : happened) {
+        if (event.kind == kind) values.push_back(event.value);
+    }
+    return values;
+}
