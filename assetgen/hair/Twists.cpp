@@ -67,7 +67,13 @@ void paintRinglet(Sheet& sheet, const Curve& axisCurve, float top, float radius,
             const Curve lead{
                 {-0.1f, -1.7f}, {-0.12f, -1.1f}, {-0.3f, -0.5f}, {-0.36f, -0.02f}, {0, 0.27f}};
             lock.erase(lock.begin(), lock.begin() + lock.size() / 2);
-            const Lock root = lockAlong(axis.curve(along, size, lead), lock.front().radius);
+            Lock root = lockAlong(axis.curve(along, size, lead), lock.front().radius);
+            for (std::size_t i = 0; i < root.size(); ++i) {
+                const float t = static_cast<float>(i) / root.size();
+                root[i].radius *= 0.55f + 0.45f * t;
+                root[i].tone = lock.front().tone;
+                root[i].shine = lock.front().shine * ease(0.72f, 1, t);
+            }
             lock.insert(lock.begin(), root.begin(), root.end() - 1);
             fadeIn(lock, size.y * 1.5f);
         }
