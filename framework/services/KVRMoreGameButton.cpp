@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kCompactWidth = 84;
+constexpr float kCompactWidth = 80;
 
 }  // namespace
 

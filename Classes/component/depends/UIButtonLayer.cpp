@@ -57,7 +57,7 @@ void UIButtonLayer::playUIAction(const std::string& name, bool loop) {
 
 void UIButtonLayer::playEnterAction() {
     playUIAction("in", false);
-    run(after(kEnterSeconds, [this] { playUIAction("close", false); }));
+    run(after(kEnterSeconds, [this] { closeSetting(); }));
 }
 
 void UIButtonLayer::openSetting() {
