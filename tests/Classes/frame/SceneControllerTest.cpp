@@ -14,7 +14,8 @@ namespace {
 class SceneControllerTest : public EngineTest {
 protected:
     SceneControllerTest() {
-        setEnvironment({[this] { return std::chrono::milliseconds(clockMillis); }, [] { return 1u; }});
+        setEnvironment(
+            {[this] { return std::chrono::milliseconds(clockMillis); }, [] { return 1u; }});
         controller->setNextScene([this] {
             ++built;
             return Scene::create();

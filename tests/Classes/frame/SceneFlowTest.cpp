@@ -15,7 +15,8 @@ namespace {
 class SceneFlowTest : public GameTest {};
 
 TEST_F(SceneFlowTest, TheSplashGivesWayToTheTitleThroughTheLoadingScreen) {
-    EXPECT_THAT(files().getSearchPaths(), ElementsAre("ui", "content", "studio", "sound", "particle"));
+    EXPECT_THAT(files().getSearchPaths(),
+                ElementsAre("ui", "content", "studio", "sound", "particle"));
     EXPECT_EQ(GameData::getInstance()->getStyleDataMap().size(), 5u);
     play("until HomeScene");
     std::erase_if(happened, [](const Event& event) { return event.kind != "scene"; });

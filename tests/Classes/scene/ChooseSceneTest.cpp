@@ -9,7 +9,8 @@ namespace {
 
 std::vector<std::string> modelAnimations() {
     std::vector<std::string> names;
-    for (const auto* model : shownNodes<SkeletonAnimation>()) names.push_back(model->getAnimation(0));
+    for (const auto* model : shownNodes<SkeletonAnimation>())
+        names.push_back(model->getAnimation(0));
     return names;
 }
 

@@ -13,7 +13,7 @@ TEST_F(DefaultSceneTest, ASheetPlaysRowByRowAndStopsAtItsLastFrame) {
     constexpr int kCell = 20;
     const Rgba cells[2][2] = {{kRed, kGreen}, {kBlue, kRed}};
     Image sheet(2 * kCell, 2 * kCell);
-    for (int index = 0; Rgba& pixel : sheet.getPixels()) {
+    for (int index = 0; Rgba & pixel : sheet.getPixels()) {
         pixel = cells[index / sheet.getWidth() / kCell][index % sheet.getWidth() / kCell];
         ++index;
     }

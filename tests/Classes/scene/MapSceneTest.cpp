@@ -12,8 +12,12 @@ using testing::ElementsAre;
 
 namespace {
 
-ScrollView& map() { return *findShown<ScrollView>(); }
-float percentScrolled() { return map().getOffset() / map().getRange() * 100; }
+ScrollView& map() {
+    return *findShown<ScrollView>();
+}
+float percentScrolled() {
+    return map().getOffset() / map().getRange() * 100;
+}
 
 /// Scrolls so that a touch area is as near the middle of the screen as it gets.
 void bringIntoView(const std::string& area) {
@@ -69,7 +73,9 @@ TEST_F(MapSceneTest, TheSoundSwitchSilencesEverythingAndTheNextBarShowsIt) {
     play("tap @public_btn_list\n wait 0.5\n tap @public_btn_music");
     EXPECT_EQ(audio().getMusic(), "");
     happened.clear();
-    play("tap @public_btn_rate\n wait 0.5\n back\n enter MapScene\n wait 1\n tap @public_btn_list\n wait 0.5");
+    play(
+        "tap @public_btn_rate\n wait 0.5\n back\n enter MapScene\n wait 1\n tap @public_btn_list\n "
+        "wait 0.5");
     EXPECT_TRUE(heard("sound").empty() && heard("music").empty());
     EXPECT_TRUE(static_cast<CheckBox*>(findShownNamed("public_btn_music"))->isSelected());
     play("tap @public_btn_music");

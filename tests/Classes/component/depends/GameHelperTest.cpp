@@ -21,7 +21,9 @@ protected:
         half->setPosition({0, 480});
         return half;
     }
-    static Ref<Image> written(const char* name) { return Image::load(files().getWritablePath() + name); }
+    static Ref<Image> written(const char* name) {
+        return Image::load(files().getWritablePath() + name);
+    }
 
     GameHelper* helper = GameHelper::getInstance();
 };
@@ -32,7 +34,9 @@ TEST_F(GameHelperTest, TheScaleFitsABackgroundToTheScreensHeight) {
 
 TEST_F(GameHelperTest, OneUnlockUndoesAnyNumberOfLocks) {
     int touches = 0;
-    show(Node::create(), 10000)->addTouchListener({.onBegan = [&](const Touch&) { return ++touches; }});
+    show(Node::create(), 10000)->addTouchListener({.onBegan = [&](const Touch&) {
+        return ++touches;
+    }});
     helper->unLockScreen();
     helper->lockScreen();
     helper->lockScreen();
@@ -55,7 +59,8 @@ TEST_F(GameHelperTest, DrawsStayInRangeAndNeverRepeat) {
 
 TEST_F(GameHelperTest, DelayedCallsDoNotReplaceEachOther) {
     int calls = 0;
-    for (int call = 0; call < 2; ++call) helper->delayToDo(0.2f, [&](float) { ++calls; });
+    for (int call = 0; call < 2; ++call)
+        helper->delayToDo(0.2f, [&](float) { ++calls; });
     wait(1);
     EXPECT_EQ(calls, 2);
 }
@@ -95,7 +100,8 @@ TEST_F(GameHelperTest, AFolderThatCannotBeWrittenFailsTheSaveAndSendsNothing) {
 
 TEST_F(GameHelperTest, AScaledSpriteBecomesABonesSkin) {
     writePicture("red.png", 40, 20, kRed);
-    writeFile("doll.ExportJson", R"({"name": "doll", "bones": [{"name": "hat", "position": [40, 80]}]})");
+    writeFile("doll.ExportJson",
+              R"({"name": "doll", "bones": [{"name": "hat", "position": [40, 80]}]})");
     Armature* doll = Armature::load("doll.ExportJson", "doll");
     Sprite* skin = helper->getScaleSprite(Sprite::create("red.png"), 0.5f);
     EXPECT_EQ(skin->getContentSize(), Size(20, 10));
