@@ -1,0 +1,140 @@
+#include "framework/layers/MakeUpLayer.h"
+
+#include <bit>
+
+#include "engine/core/Log.h"
+#include "engine/scene/RenderTexture.h"
+#include "framework/services/FileUtility.h"
+#include "framework/tools/Logic_MakeUp.h"
+#include "framework/tools/ToolManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kCellPicture = "studio_ui/public/box.png";
+
+/// Null when the icon can't be loaded.
+Node* createCell(const std::string& iconPicture) {
+    Sprite* icon = Sprite::create(iconPicture);
+    if (!icon) return nullptr;
+    Sprite* cell = Sprite::create();
+    if (!cell->setPicture(kCellPicture)) cell->setContentSize(icon->getContentSize());
+    icon->setPosition(cell->getContentSize().centre());
+    cell->addChild(icon);
+    return cell;
+}
+
+}  // namespace
+
+void MakeUpLayer::setUpModel() {
+    initModel();
+    replaceModel();
+    initSaveBoneNames(saveBoneNames_);
+    initGridAndAdapter();
+}
+
+void MakeUpLayer::onEnter() {
+    ToolLayer::onEnter();
+    ToolManager::getInstance()->setToolClickCallback(
+        whileAlive(this, [this](Tool* tool) { toolClick(tool); }));
+}
+
+void MakeUpLayer::toolClick(Tool* tool) {
+    if (!tool) return;
+    if (tool != currentTool_) return offerItemsOf(*tool);
+    hideGrid();
+    currentTool_ = nullptr;
+}
+
+void MakeUpLayer::toolBegin(Tool* tool) {
+    if (!touchTool(tool)) return ToolManager::getInstance()->toolExitUse();
+    if (tool && tool != currentTool_) offerItemsOf(*tool);
+}
+
+void MakeUpLayer::offerItemsOf(Tool& tool) {
+    const std::string& type = tool.getToolBean().targetPath;
+    if (type.empty()) return hideGrid();
+    currentTool_ = &tool;
+    changeGridData(type);
+    showGrid();
+}
+
+void MakeUpLayer::pageChange(int /*page*/) {
+    currentTool_ = nullptr;
+    hideGrid();
+}
+
+void MakeUpLayer::itemClick(GridView* /*grid*/, int index) {
+    if (!currentTool_) return;
+    if (auto* logic = dynamic_cast<Logic_MakeUp*>(currentTool_->getLogic())) {
+        logic->updateIndex(index);
+        playCurrentToolClick();
+    } else {
+        changeClothes(currentTool_->getToolBean().targetPath, index);
+    }
+    if (adapter_) adapter_->setChoose(index);
+}
+
+void MakeUpLayer::playCurrentToolClick() {
+    ToolManager::getInstance()->playEffect(currentTool_, ToolPhase::Click, true);
+}
+
+std::string MakeUpLayer::getIconPath(const std::string& type) {
+    return format("%s/%s/icon", getMakeUpRootPath().c_str(), type.c_str());
+}
+
+GridView::Items MakeUpLayer::loadIconData(const std::string& type) {
+    const std::string folder = getIconPath(type);
+    const int count = FileUtility::getImgFileCount(folder);
+    logLine("icon count = %d", count);
+    GridView::Items cells;
+    for (int number = 1; number <= count; ++number) {
+        if (Node* cell = createCell(format("%s/%d.png", folder.c_str(), number))) {
+            cells.emplace_back(cell);
+        }
+    }
+    return cells;
+}
+
+GridView::Items MakeUpLayer::getIconData(const std::string& type) {
+    if (!isIconLoaded(type)) iconCache_[type] = loadIconData(type);
+    return getIconDataInMap(type);
+}
+
+GridView::Items MakeUpLayer::getIconDataInMap(const std::string& type) const {
+    return isIconLoaded(type) ? iconCache_.at(type) : GridView::Items{};
+}
+
+void MakeUpLayer::changeGridData(const std::string& type) {
+    GridView::Items cells = getIconData(type);
+    if (!expect(adapter_, "数据适配器Apdapter未初始化")) return;
+    adapter_->setData(std::move(cells), type);
+    adapter_->defaultChoose();
+}
+
+void MakeUpLayer::setMakeUpSizeAndScale(Size size, float scale) {
+    makeUpSize_ = size;
+    makeUpScale_ = scale;
+}
+
+Sprite* MakeUpLayer::saveMakeUpSprite(float dx, float y) const {
+    return drawBones(saveBoneNames_, dx, y);
+}
+
+Sprite* MakeUpLayer::drawBones(const BoneNames& bones, float dx, float y) const {
+    const auto width = static_cast<int>(makeUpSize_.width);
+    const auto height = static_cast<int>(makeUpSize_.height);
+    RenderTexture* picture = RenderTexture::create(width, height);
+    if (!picture) return nullptr;
+    for (const std::string& bone : bones) {
+        if (Node* display = findDisplay(bone)) {
+            picture->drawNode(*display, {makeUpSize_.width / 2 + dx, y});
+        }
+    }
+    if (expect(std::has_single_bit<unsigned>(width) && std::has_single_bit<unsigned>(height),
+               "Mipmap texture only works in POT textures")) {
+        picture->getTexture()->generateMipmaps();
+    }
+    return picture->createSprite();
+}

@@ -1,0 +1,105 @@
+#include "framework/layers/ToolLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "framework/tools/ToolManager.h"
+#include "framework/tools/ToolTable.h"
+
+using namespace engine;
+
+bool ToolLayer::initWithCSBFile(const std::string& file) {
+    return finishInit(StudioLayer::initWithCSBFile(file));
+}
+
+bool ToolLayer::initWithFile(const std::string& file) {
+    return finishInit(StudioLayer::initWithFile(file));
+}
+
+bool ToolLayer::initWithNoFile() {
+    return finishInit(WNLayer::init());
+}
+
+bool ToolLayer::finishInit(bool baseIsReady) {
+    if (baseIsReady) setUpModel();
+    return baseIsReady;
+}
+
+ToolPageControl* ToolLayer::loadTools(const std::string& table, float pageHeight,
+                                      float marginBottom) {
+    toolStrip_ = ToolPageControl::create(pageHeight, marginBottom);
+    toolStrip_->setPageChangeCallback(whileAlive(this, [this](int page) { pageChange(page); }));
+    const Ref<CSVParse> rows = CSVParse::create(table);
+    if (!rows) return toolStrip_;
+
+    checkToolColumns(*rows, table);
+    for (int row = 1; row < rows->getRows(); ++row) {
+        Tool* tool = readTool(*rows, row);
+        if (!tool) continue;
+        toolStrip_->addTool(tool, readToolPage(*rows, row).value_or(toolStrip_->getPageCount()));
+        tool->setLogicData(readToolBean(*rows, row, model_));
+        ToolManager::getInstance()->registerTool(tool);
+        toolAdded(tool);
+    }
+    return toolStrip_;
+}
+
+void ToolLayer::listenToLogics() {
+    logicListeners_.clear();
+    for (const auto& [event, hook] : {std::pair{kLogicDone, &ToolLayer::logicDone},
+                                      std::pair{kLogicBegin, &ToolLayer::logicBegin},
+                                      std::pair{kLogicMove, &ToolLayer::logicMove}}) {
+        logicListeners_.push_back(subscribeToLogicEvent(event, std::bind_front(hook, this)));
+    }
+}
+
+void ToolLayer::onEnter() {
+    StudioLayer::onEnter();
+    // The manager outlives this layer.
+    const auto bound = [this](void (ToolLayer::*hook)(Tool*)) {
+        return whileAlive(this, std::bind_front(hook, this));
+    };
+    ToolManager& manager = *ToolManager::getInstance();
+    manager.setToolBeginCallback(bound(&ToolLayer::toolBegin));
+    manager.setToolMoveCallback(bound(&ToolLayer::toolMove));
+    manager.setToolEndCallback(bound(&ToolLayer::toolEnd));
+    manager.setToolNotUseCallback(bound(&ToolLayer::toolCanNotUse));
+    manager.setTouchToolCallback(
+        [self = Weak<ToolLayer>(this)](Tool* tool) { return !self || self->touchTool(tool); });
+}
+
+Bone* ToolLayer::findBone(const std::string& bone) const {
+    if (model_) return model_->getBone(bone);
+    logLine("模特未初始化...");
+    return nullptr;
+}
+
+Node* ToolLayer::findDisplay(const std::string& bone) const {
+    const Bone* found = findBone(bone);
+    return found ? found->getDisplay() : nullptr;
+}
+
+void ToolLayer::changeBoneSkin(const std::string& bone, const std::string& picture) {
+    if (Bone* found = findBone(bone)) found->showPicture(SpriteFrame::load(picture));
+}
+
+bool ToolLayer::isBoneShow(const std::string& bone) const {
+    const Bone* found = findBone(bone);
+    return !found || (found->getDisplay() && found->getDisplay()->getOpacity() > 0);
+}
+
+void ToolLayer::hideBone(const std::string& bone) {
+    if (Node* display = findDisplay(bone)) display->setOpacity(0);
+}
+
+void ToolLayer::showBone(const std::string& bone) {
+    if (Node* display = findDisplay(bone)) display->setOpacity(kOpaque);
+}
+
+void ToolLayer::fadeBoneSkinOut(const std::string& bone, float seconds) {
+    Node* display = findDisplay(bone);
+    if (display && display->getOpacity() > 0) animateDisplay(*display, fadeOut(seconds));
+}
+
+void ToolLayer::fadeBoneSkinIn(const std::string& bone, float seconds) {
+    if (Node* display = findDisplay(bone)) animateDisplay(*display, fadeIn(seconds));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "framework/tools/LogicData.h"
+#include "framework/tools/RuntimeFactory.h"
+#include "framework/tools/ToolBean.h"
+
+namespace engine {
+class Armature;
+class ParticleSystem;
+}  // namespace engine
+
+/// Turns a tool's strokes into work on the model. The base gives the tool its sounds and its trail
+/// of particles. Points are the tool's response point, in world coordinates.
+class OperateLogic : public engine::Object {
+public:
+    RUNTIME_CLASS(OperateLogic);
+
+    ~OperateLogic() override;
+    virtual bool init() { return true; }
+
+    /// Reads the data again; an override calls this first.
+    virtual void dataRefresh();
+    virtual void touchDown(engine::Vec2 point);
+    virtual void touchMove(engine::Vec2 previous, engine::Vec2 current);
+    virtual void touchEnd(engine::Vec2 point);
+    virtual void touchClick(engine::Vec2 point);
+    /// Notes a node that the logic has made or changed, once.
+    virtual void addResult(engine::Node* node);
+    /// Undoes the logic's work where it can; the base only forgets the results.
+    virtual void clearResults() { forceClearResult(); }
+
+    const std::vector<engine::Ref<engine::Node>>& getLogicResults() const { return results_; }
+    /// Forgets the results and leaves the nodes as they are.
+    void forceClearResult() { results_.clear(); }
+
+    /// Gives the logic its tool, and the layer that takes the nodes it makes.
+    void attach(Tool* tool, engine::Node* layer);
+    /// Stores the data, then runs `dataRefresh`.
+    void setData(const ToolBean& data);
+    void stopLoopSound();
+    /// The logic's timers wait while its tool is off the screen.
+    bool isTicking() const override;
+
+    Tool* getTool() const;
+    /// The tool manager's parent; null once the station is gone.
+    engine::Node* getNode() const { return layer_; }
+    /// All empty until it is set.
+    const ToolBean& getData() const { return data_; }
+    /// The model, if it is an armature and still there.
+    engine::Armature* getArmature() const;
+    /// The trail, or null.
+    engine::ParticleSystem* getParticle() const;
+
+protected:
+    /// Posts one of the events of "LogicData.h" for this logic's tool.
+    void report(const std::string& event, const std::string& boneName = {}) const;
+
+private:
+    void moveParticleToTool();
+
+    engine::Weak<Tool> tool_;
+    engine::Weak<engine::Node> layer_;
+    ToolBean data_;
+    std::vector<engine::Ref<engine::Node>> results_;
+    engine::Weak<engine::ParticleSystem> particle_;
+    engine::SoundId loopSound_ = engine::kNoSound;
+};
