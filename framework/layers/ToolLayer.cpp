@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "framework/painting/ScribbleNode.h"
 #include "framework/tools/ToolManager.h"
 #include "framework/tools/ToolTable.h"
 
@@ -97,9 +98,16 @@ void ToolLayer::showBone(const std::string& bone) {
 
 void ToolLayer::fadeBoneSkinOut(const std::string& bone, float seconds) {
     Node* display = findDisplay(bone);
-    if (display && display->getOpacity() > 0) animateDisplay(*display, fadeOut(seconds));
+    if (!display || display->getOpacity() == 0) return;
+    if (const auto* painting = dynamic_cast<ScribbleNode*>(display)) {
+        animateDisplay(*painting->getCanvas()->getSprite(),
+                       together(fadeOut(seconds), tintTo(seconds, kBlack)));
+    } else {
+        animateDisplay(*display, fadeOut(seconds));
+    }
 }
 
 void ToolLayer::fadeBoneSkinIn(const std::string& bone, float seconds) {
-    if (Node* display = findDisplay(bone)) animateDisplay(*display, fadeIn(seconds));
+    Node* display = findDisplay(bone);
+    if (display && !dynamic_cast<ScribbleNode*>(display)) animateDisplay(*display, fadeIn(seconds));
 }

@@ -207,7 +207,8 @@ void GridView::setScrolled(float scrolled) {
 
 void GridView::moveContainer(float distance) {
     const float overshoot = getOvershoot();
-    if (overshoot * distance > 0) distance *= std::max(1 - std::abs(overshoot) / kLongestPull, 0.0f);
+    if (overshoot * distance > 0)
+        distance *= std::max(1 - std::abs(overshoot) / kLongestPull, 0.0f);
     setScrolled(scrolled_ + distance);
 }
 
@@ -219,10 +220,10 @@ void GridView::scrollTo(float scrolled, float seconds) {
     stopMoving();
     if (seconds <= 0 || scrolled == scrolled_) return setScrolled(scrolled);
     container_->run(eased(ease::sineOut, tween(seconds, [this, scrolled](Node&) {
-        return [this, scrolled, from = scrolled_](float t) {
-            setScrolled(std::lerp(from, scrolled, t));
-        };
-    })));
+                              return [this, scrolled, from = scrolled_](float t) {
+                                  setScrolled(std::lerp(from, scrolled, t));
+                              };
+                          })));
 }
 
 bool GridView::isMoving() const {

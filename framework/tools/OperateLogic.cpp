@@ -30,7 +30,8 @@ void OperateLogic::setData(const ToolBean& data) {
 
 void OperateLogic::dataRefresh() {
     if (particle_) particle_->removeFromParent();
-    particle_ = layer_ && !data_.particle.empty() ? ParticleSystem::create(data_.particle) : nullptr;
+    particle_ =
+        layer_ && !data_.particle.empty() ? ParticleSystem::create(data_.particle) : nullptr;
     if (!particle_) return;
     particle_->stop();
     particle_->setVisible(false);

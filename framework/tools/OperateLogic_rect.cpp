@@ -31,5 +31,6 @@ std::vector<Bone*> OperateLogic_rect::findParts(const std::string& fragment) con
 }
 
 void OperateLogic_rect::addPart(const Bone& bone) {
-    if (const Node* display = bone.getDisplay()) partRects_[bone.getName()] = display->getWorldBox();
+    if (const Node* display = bone.getDisplay())
+        partRects_[bone.getName()] = display->getWorldBox();
 }

@@ -11,7 +11,8 @@ enum class ToolPhase { Default, Before, Using, After, Click };
 inline constexpr std::size_t kToolPhaseCount = 5;
 
 /// Something that the player picks up and uses on the model. The tool itself stays in its place,
-/// with the size of its normal sprite; the use sprite goes with the finger. `ToolManager` drives it.
+/// with the size of its normal sprite; the use sprite goes with the finger. `ToolManager` drives
+/// it.
 class Tool : public engine::Node {
 public:
     /// The index of no effect and no logic.

@@ -59,7 +59,8 @@ public:
     /// Likewise for the tool's own effect of a phase.
     bool playEffect(Tool* tool, ToolPhase phase, bool activeTouch);
 
-    // The active tool is one that stays in the hand between touches: it gets those that hit no tool.
+    // The active tool is one that stays in the hand between touches: it gets those that hit no
+    // tool.
 
     void enterActive(Tool* tool) { active_ = tool; }
     void exitActive() { active_ = nullptr; }

@@ -123,8 +123,10 @@ void ToolPageControl::settle(float seconds) {
     const auto target = static_cast<float>(page_ - 1);
     if (seconds == 0 || scroll_ == target) return setScroll(target);
     slide_->run(eased(ease::sineOut, tween(seconds, [this, target](Node&) {
-        return [this, target, from = scroll_](float t) { setScroll(std::lerp(from, target, t)); };
-    })));
+                          return [this, target, from = scroll_](float t) {
+                              setScroll(std::lerp(from, target, t));
+                          };
+                      })));
 }
 
 void ToolPageControl::setScroll(float scroll) {

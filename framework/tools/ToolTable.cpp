@@ -9,15 +9,17 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kColumns[] = {
-    "tag",          "defaultImg",    "selectImg",   "useImg",      "page",
-    "defaultEffect", "beforeEffect", "usingEffect", "afterEffect", "clickEffect",
-    "logic",        "particle",      "boneName",    "soundLoop",   "soundClick",
-    "dragPoint",    "responsePoint", "actionPoint", "targetPath",  "brushPath"};
+constexpr const char* kColumns[] = {"tag",           "defaultImg",    "selectImg",    "useImg",
+                                    "page",          "defaultEffect", "beforeEffect", "usingEffect",
+                                    "afterEffect",   "clickEffect",   "logic",        "particle",
+                                    "boneName",      "soundLoop",     "soundClick",   "dragPoint",
+                                    "responsePoint", "actionPoint",   "targetPath",   "brushPath"};
 
 constexpr std::pair<ToolPhase, const char*> kEffectColumns[] = {
-    {ToolPhase::Default, "defaultEffect"}, {ToolPhase::Before, "beforeEffect"},
-    {ToolPhase::Using, "usingEffect"},     {ToolPhase::After, "afterEffect"},
+    {ToolPhase::Default, "defaultEffect"},
+    {ToolPhase::Before, "beforeEffect"},
+    {ToolPhase::Using, "usingEffect"},
+    {ToolPhase::After, "afterEffect"},
     {ToolPhase::Click, "clickEffect"}};
 
 void logBadCell(const CSVParse& table, int row, const char* column, const char* expected) {
