@@ -5,6 +5,7 @@
 #include "Classes/scene/ChooseScene.h"
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MapScene.h"
+#include "Classes/scene/MixWaterScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "framework/layers/PopDialog.h"
@@ -55,7 +56,7 @@ void SceneEnterController::enterDyeScene() {
 }
 
 void SceneEnterController::enterMixWaterScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+    transitionSceneWithCrossPromoAds(fadeInto<MixWaterScene>);
 }
 
 void SceneEnterController::enterDecorateScene() {
