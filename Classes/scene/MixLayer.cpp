@@ -101,7 +101,8 @@ int MixLayer::getToolLevelIndex(const Tool* tool) const {
 void MixLayer::changeBoneSkin(const std::string& bone, int index) {
     const std::string root = getMixRootPath();
     reskinDisplays(findBone(bone), [&](long display) {
-        const std::string own = format("%s/%s/%d_%ld.png", root.c_str(), bone.c_str(), index, display);
+        const std::string own =
+            format("%s/%s/%d_%ld.png", root.c_str(), bone.c_str(), index, display);
         // Having no picture of its own is no fault of a display, so it must not be reported.
         if (files().exists(own) && Sprite::create(own)) return own;
         return format("%s/%s/%d.png", root.c_str(), bone.c_str(), index);
@@ -113,5 +114,6 @@ void MixLayer::changeBoneSkin(const std::string& bone, const std::string& pictur
 }
 
 void MixLayer::changeBoneSkinWithList(const std::vector<std::string>& bones, int index) {
-    for (const std::string& bone : bones) changeBoneSkin(bone, index);
+    for (const std::string& bone : bones)
+        changeBoneSkin(bone, index);
 }

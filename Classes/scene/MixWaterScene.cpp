@@ -53,16 +53,26 @@ constexpr float kLandingSeconds = 1;
 /// Set while a hint plays.
 bool hintGuard = false;
 
-void playSound(const std::string& path) { TQAudioUtil::getInstance()->playEffect(path); }
+void playSound(const std::string& path) {
+    TQAudioUtil::getInstance()->playEffect(path);
+}
 
-int shelfOf(int bottle) { return (bottle - 1) / kBottlesPerShelf + 1; }
+int shelfOf(int bottle) {
+    return (bottle - 1) / kBottlesPerShelf + 1;
+}
 
 /// Names a shelf's target picture, and also the blink particle inside it.
-std::string targetName(int shelf) { return format("default_%d", shelf); }
+std::string targetName(int shelf) {
+    return format("default_%d", shelf);
+}
 
-std::string boxName(int shelf) { return format("inbox_%d", kBoxOfShelf[shelf - 1]); }
+std::string boxName(int shelf) {
+    return format("inbox_%d", kBoxOfShelf[shelf - 1]);
+}
 
-ActionPtr hop() { return jumpBy(kHopSeconds, {}, kHopHeight, 1); }
+ActionPtr hop() {
+    return jumpBy(kHopSeconds, {}, kHopHeight, 1);
+}
 
 ActionPtr slideAwayToDecoration() {
     return sequence(delay(kFarewellSeconds),
@@ -274,7 +284,9 @@ void MixWaterScene::magicStickEndCall() {
                               call([this] { mixComplete(); })));
 }
 
-void MixWaterScene::mixComplete() { magicStick_->run(slideAwayToDecoration()); }
+void MixWaterScene::mixComplete() {
+    magicStick_->run(slideAwayToDecoration());
+}
 
 void MixWaterScene::toolBegin(Tool* tool) {
     if (Node* level = tool->getParent()) level->setZ(1);

@@ -17,8 +17,9 @@ class MixLayerTest : public EngineTest {
 protected:
     void SetUp() override {
         writePicture("dot.png", 4, 4, kRed);
-        writeFile("pot.ExportJson",
-                  R"({"name": "pot", "bones": [{"name": "x", "displays": ["dot.png", "dot.png"]}]})");
+        writeFile(
+            "pot.ExportJson",
+            R"({"name": "pot", "bones": [{"name": "x", "displays": ["dot.png", "dot.png"]}]})");
         writeFile("kitchen.csb", R"({"children": [
             {"name": "a", "children": [{"position": [10, 0]}, {"position": [20, 0]}]},
             {"name": "b", "children": [{"position": [30, 0]}]}]})");
