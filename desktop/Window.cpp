@@ -56,6 +56,9 @@ Window::Window(Size frame, Mode mode, const SurfaceAttributes& attributes) : fra
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland can't be there, and merely asking makes its library complain.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
     if (fellBackToNoDisplay()) {
