@@ -4,9 +4,13 @@
 
 using namespace engine;
 
-std::string partBone(int number) { return format("chushi_1_%d", number); }
+std::string partBone(int number) {
+    return format("chushi_1_%d", number);
+}
 
-std::string strandBone(int number) { return format("tiaoran_%d", number); }
+std::string strandBone(int number) {
+    return format("tiaoran_%d", number);
+}
 
 int partNumber(const std::string& bone) {
     const std::size_t digit = bone.find_last_not_of("12345") + 1;
