@@ -28,6 +28,7 @@ Vec2 readPlace(Arguments& arguments) {
 
 Script::Script(Session& session) : session_(session), finger_(session) {
     addTouchCommands();
+    addStationCommands();
     addGameCommands();
 }
 
@@ -45,6 +46,20 @@ void Script::addTouchCommands() {
     commands_["back"] = [this](Arguments&) {
         director().getInput().addBackKey();
         session_.runFrame();
+    };
+}
+
+void Script::addStationCommands() {
+    const auto count = [](Arguments& words) { return static_cast<int>(words.count()); };
+    commands_["page"] = [=, this](Arguments& words) { station_.turnToPage(count(words)); };
+    commands_["item"] = [=, this](Arguments& words) { station_.tapItem(count(words)); };
+    commands_["tool"] = [=, this](Arguments& words) {
+        const int page = count(words);
+        station_.tapTool(page, count(words));
+    };
+    commands_["grab"] = [=, this](Arguments& words) {
+        const int page = count(words);
+        station_.grabTool(page, count(words));
     };
 }
 

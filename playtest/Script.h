@@ -7,6 +7,7 @@
 
 #include "desktop/Arguments.h"
 #include "playtest/Finger.h"
+#include "playtest/StationMoves.h"
 
 /// Carries out the commands of docs/playtest.md on a session.
 class Script {
@@ -21,11 +22,13 @@ private:
     using Command = std::function<void(Arguments&)>;
 
     void addTouchCommands();
+    void addStationCommands();
     void addGameCommands();
     void execute(const std::string& line);
     void waitForScene(const std::string& sceneClass);
 
     Session& session_;
     Finger finger_;
+    StationMoves station_{session_, finger_};
     std::map<std::string, Command> commands_;
 };

@@ -44,8 +44,8 @@ void DefaultShadow_8_action::execute(Tool* tool, bool /*activeTouch*/) {
     stackSprites(*tool);
     auto dip = call(
         [tool] { tool->getSelectSprite()->run(hopTwice(tool->getOriginSelect(), -kHopHeight)); });
-    tool->getUseSprite()->run(repeatForever(sequence(
-        delay(kSecondsBetweenHops), std::move(dip), hopTwice(tool->getOriginUse(), kHopHeight))));
+    tool->getUseSprite()->run(repeatForever(sequence(delay(kSecondsBetweenHops), std::move(dip),
+                                                     hopTwice(tool->getOriginUse(), kHopHeight))));
 }
 
 /// The button that leaves a station: it floats at the top of its box and breathes.
