@@ -59,6 +59,14 @@ void ScribbleNode::paint(Vec2 from, Vec2 to) {
     dab(std::move(points));
 }
 
+void ScribbleNode::stamp(const std::string& path, Vec2 point) {
+    useTarget(path);
+    useBrush(path, BrushType::Replace);
+    setBrushSolid(true, 1);
+    setBrushAlphaTestValue(0);
+    paint(point);
+}
+
 void ScribbleNode::dab(std::vector<Vec2> points) {
     const Rect canvas{{}, getContentSize()};
     std::erase_if(points, [&canvas](Vec2 point) { return !canvas.contains(point); });

@@ -30,6 +30,9 @@ public:
     /// Dabs from one world point up to, but not at, another.
     virtual void paint(engine::Vec2 from, engine::Vec2 to);
 
+    /// Makes a picture the target and the brush, and dabs once at a world point.
+    void stamp(const std::string& path, engine::Vec2 point);
+
     /// Wipes the canvas, and makes its sprite opaque and untinted again.
     void resetCanvas();
     /// Its sprite shows the painting, and is what fades and tints run on.

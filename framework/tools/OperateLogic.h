@@ -34,6 +34,8 @@ public:
     virtual void clearResults() { forceClearResult(); }
 
     const std::vector<engine::Ref<engine::Node>>& getLogicResults() const { return results_; }
+    /// Forgets one result and leaves the node as it is.
+    void removeResult(engine::Node* node) { std::erase(results_, node); }
     /// Forgets the results and leaves the nodes as they are.
     void forceClearResult() { results_.clear(); }
 

@@ -34,3 +34,8 @@ void OperateLogic_rect::addPart(const Bone& bone) {
     if (const Node* display = bone.getDisplay())
         partRects_[bone.getName()] = display->getWorldBox();
 }
+
+void OperateLogic_rect::reportPartAt(const std::string& event, Vec2 point) const {
+    const std::string part = isInRect(point);
+    if (part != kNoRect) report(event, part);
+}

@@ -26,6 +26,8 @@ protected:
     std::vector<engine::Bone*> findParts(const std::string& fragment) const;
     /// Enters the world rectangle of the bone's display, if it has one.
     void addPart(const engine::Bone& bone);
+    /// Posts the event for the part that holds the point, if there is one.
+    void reportPartAt(const std::string& event, engine::Vec2 point) const;
 
     /// By bone name.
     std::map<std::string, engine::Rect> partRects_;
