@@ -32,6 +32,7 @@ void popCrossedBubbles(OperateLogic& owner, Vec2 point, float seconds) {
 }
 
 void fadeBubblesAway(OperateLogic& owner, float seconds) {
-    for (Node* bubble : owner.getLogicResults()) bubble->run(sequence(fadeOut(seconds), removeSelf()));
+    for (Node* bubble : owner.getLogicResults())
+        bubble->run(sequence(fadeOut(seconds), removeSelf()));
     owner.forceClearResult();
 }

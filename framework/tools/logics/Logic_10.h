@@ -3,8 +3,8 @@
 #include "framework/painting/ScribbleArmatureNode.h"
 #include "framework/tools/Logic_MakeUp.h"
 
-/// Paints the chosen item's picture on a part. The first logic on a part puts a canvas in place of its
-/// display; the later ones share that.
+/// Paints the chosen item's picture on a part. The first logic on a part puts a canvas in place of
+/// its display; the later ones share that.
 class Logic_10 : public Logic_MakeUp {
 public:
     RUNTIME_CLASS(Logic_10);

@@ -61,7 +61,8 @@ void Logic_3::createBubbles(Vec2 point) {
     bubble->setPosition(getNode()->toLocal(point));
     bubble->setScale(kNewBubbleScale);
     getNode()->addChild(bubble, foam_.bubbleZ);
-    const float size = kSmallestBubble + static_cast<float>(lrand48() % kBubbleSizes) / kBubbleSizes;
+    const float size =
+        kSmallestBubble + static_cast<float>(lrand48() % kBubbleSizes) / kBubbleSizes;
     bubble->run(scaleTo(kGrowSeconds, size));
     addResult(bubble);
 }

@@ -2,7 +2,8 @@
 
 #include "framework/tools/OperateLogic_rect.h"
 
-/// Fades parts step by step while the tool rubs over them. Each step sparkles and is reported as done.
+/// Fades parts step by step while the tool rubs over them. Each step sparkles and is reported as
+/// done.
 class Logic_8 : public OperateLogic_rect {
 public:
     RUNTIME_CLASS(Logic_8);

@@ -88,7 +88,8 @@ void LogicEyeMask_1::dataRefresh() {
         claimEye(names[1], false);
     }
     if (!taps_) {
-        taps_ = subscribeToLogicEvent(kEyeTapped, [this](const LogicData& tap) { maskClicked(tap); });
+        taps_ =
+            subscribeToLogicEvent(kEyeTapped, [this](const LogicData& tap) { maskClicked(tap); });
     }
 }
 
@@ -97,7 +98,8 @@ void LogicEyeMask_1::claimEye(const std::string& name, bool isLeft) {
     if (!claimed.empty()) return;
     claimed = name;
     if (findDisplay(*this, name)) {
-        (isLeft ? _leftBoundingBox : _rightBoundingBox) = getBoundingBox(*findBone(*this, name), isLeft);
+        (isLeft ? _leftBoundingBox : _rightBoundingBox) =
+            getBoundingBox(*findBone(*this, name), isLeft);
     }
 }
 

@@ -8,8 +8,8 @@ class Bone;
 }
 
 // The eye-pad tool. It carries a left and a right pad, children named as below, and is itself named
-// after the one in play. A pad is on the tool, in the finger (as the use sprite) or on an eye (as that
-// bone's display); it is opaque where it is and transparent elsewhere.
+// after the one in play. A pad is on the tool, in the finger (as the use sprite) or on an eye (as
+// that bone's display); it is opaque where it is and transparent elsewhere.
 
 inline constexpr const char* kLeftPad = "LeftEyeMask";
 inline constexpr const char* kRightPad = "RightEyeMask";
@@ -23,8 +23,8 @@ DECLARE_EFFECT(UsingEyeMask_1);
 /// Returns a pad that was not placed.
 DECLARE_EFFECT(AfterEyeMask_1);
 
-/// Lays the pad in the finger on the first free eye that it passes and reports that as done; a tap on a
-/// placed pad takes it back. `boneName` is "{left eye,right eye}".
+/// Lays the pad in the finger on the first free eye that it passes and reports that as done; a tap
+/// on a placed pad takes it back. `boneName` is "{left eye,right eye}".
 class LogicEyeMask_1 : public OperateLogic {
 public:
     RUNTIME_CLASS(LogicEyeMask_1);
@@ -46,7 +46,8 @@ private:
     static void registerEvent(engine::Node& node, const engine::Rect& area, bool isLeft);
     void claimEye(const std::string& name, bool isLeft);
 
-    // The eyes are the model's, so all pad tools share them. The boxes are in the tool manager's space.
+    // The eyes are the model's, so all pad tools share them. The boxes are in the tool manager's
+    // space.
     static inline std::string _leftBoneName;
     static inline std::string _rightBoneName;
     static inline engine::Rect _leftBoundingBox;

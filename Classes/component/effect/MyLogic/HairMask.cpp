@@ -47,7 +47,7 @@ Ref<Image> buildHairMask(const Armature& model) {
     RenderTexture* mask = RenderTexture::create(kMaskWidth, kMaskHeight);
     ShaderProgram* program = buildSilhouetteProgram();
     if (!program) return nullptr;
-    for (const HairSection& section : kHairSections | std::views::reverse) {
+    for (const MaskSection& section : kMaskSections | std::views::reverse) {
         const Sprite* display = model.getDisplay<Sprite>(section.bone);
         Sprite* silhouette = display ? Sprite::create(display->getFrame()) : nullptr;
         if (!silhouette) continue;

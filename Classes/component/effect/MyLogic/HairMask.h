@@ -10,7 +10,7 @@
 // hair has a flat colour. The red byte of a pixel names the section.
 
 /// One of the five sections of the hair, as the mask knows it.
-struct HairSection {
+struct MaskSection {
     const char* bone;
     /// The highest red that means this section; the lowest is one above the previous section's.
     std::uint8_t level;
@@ -20,7 +20,7 @@ struct HairSection {
 };
 
 /// Where sections overlap, the earlier wins.
-inline constexpr std::array<HairSection, 5> kHairSections{{
+inline constexpr std::array<MaskSection, 5> kMaskSections{{
     {"chushi_1_1", 15, {10, 0, 140}, {283, 432}},
     {"chushi_1_2", 60, {60, 200, 61}, {276, 462}},
     {"chushi_1_3", 120, {120, 43, 61}, {509, 432}},

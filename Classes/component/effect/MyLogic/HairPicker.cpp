@@ -1,8 +1,8 @@
 #include "Classes/component/effect/MyLogic/HairPicker.h"
 
-#include "Classes/frame/GameData.h"
 #include "Classes/component/depends/UtilSet.h"
 #include "Classes/component/effect/MyLogic/HairMask.h"
+#include "Classes/frame/GameData.h"
 #include "engine/core/Log.h"
 #include "framework/painting/ScribbleUtil.h"
 #include "framework/services/TQVisibleRect.h"
@@ -73,7 +73,7 @@ void HairPicker::showAllBones() {
 
 std::string HairPicker::getBoneOfHair(Rgba color) {
     if (color.r == 0) return {};
-    return std::ranges::lower_bound(kHairSections, color.r, {}, &HairSection::level)->bone;
+    return std::ranges::lower_bound(kMaskSections, color.r, {}, &MaskSection::level)->bone;
 }
 
 Rgba HairPicker::readMask(Vec2 point) const {

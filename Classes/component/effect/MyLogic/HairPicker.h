@@ -40,8 +40,8 @@ public:
     RUNTIME_CLASS(MyLogic_7_tool);
 };
 
-/// The picker of tools that change the hair's length: shortly after each stroke it draws a new mask,
-/// for itself and the game state.
+/// The picker of tools that change the hair's length: shortly after each stroke it draws a new
+/// mask, for itself and the game state.
 class MyLogic_7 : public HairPicker {
 public:
     RUNTIME_CLASS(MyLogic_7);

@@ -31,7 +31,8 @@ public:
     void touchMove(engine::Vec2 previous, engine::Vec2 current) override;
 };
 
-/// Only reports the part under the tool. `boneName` lists the parts by their exact names, as "{a,b}".
+/// Only reports the part under the tool. `boneName` lists the parts by their exact names, as
+/// "{a,b}".
 class MyLogic_3 : public OperateLogic_rect {
 public:
     RUNTIME_CLASS(MyLogic_3);
@@ -40,8 +41,8 @@ public:
     void touchMove(engine::Vec2 previous, engine::Vec2 current) override;
 };
 
-/// Hides and reports each part once, and lets its companion flash up. `boneName` is "{part,companion}":
-/// two fragments of names, whose bones are paired in the order of their names.
+/// Hides and reports each part once, and lets its companion flash up. `boneName` is
+/// "{part,companion}": two fragments of names, whose bones are paired in the order of their names.
 class MyLogic_2_ext : public OperateLogic_rect {
 public:
     RUNTIME_CLASS(MyLogic_2_ext);

@@ -4,8 +4,8 @@
 #include "framework/tools/logics/Logic_10.h"
 #include "framework/tools/logics/Logic_11.h"
 
-// The logics that paint on a part of the model, or wipe it. Mind the overloads of `updateIndex`: the
-// `long` one waits for the next touch, the others re-target the canvas at once.
+// The logics that paint on a part of the model, or wipe it. Mind the overloads of `updateIndex`:
+// the `long` one waits for the next touch, the others re-target the canvas at once.
 
 /// A paint logic whose item can be changed in the middle of a stroke.
 class ItemPaint : public Logic_10 {

@@ -5,8 +5,8 @@
 #include "framework/painting/ScribbleArmatureNode.h"
 #include "framework/tools/OperateLogic_rect.h"
 
-/// The highlight brush for hair in sections. Each strand "tiaoran_1" to "tiaoran_5" gets a canvas and a
-/// picture of its own, and every stroke paints on all of them. It has no particles.
+/// The highlight brush for hair in sections. Each strand "tiaoran_1" to "tiaoran_5" gets a canvas
+/// and a picture of its own, and every stroke paints on all of them. It has no particles.
 class MyLogic_7_e : public OperateLogic_rect {
 public:
     RUNTIME_CLASS(MyLogic_7_e);
