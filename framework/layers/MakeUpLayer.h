@@ -26,7 +26,8 @@ protected:
     void pageChange(int page) override;
     /// Hands the item to the current tool's logic, or else to `changeClothes`.
     virtual void itemClick(GridView* grid, int index);
-    virtual void changeClothes(const std::string& /*type*/, int /*index*/) {}
+    /// Puts an item on the model; answers whether she has a place for it.
+    virtual bool changeClothes(const std::string& /*type*/, int /*index*/) { return false; }
     virtual void clickCallback(engine::Widget* /*sender*/, engine::TouchPhase /*phase*/) {}
     /// The current tool answers the choice of an item with its click effect, unless it is locked.
     void playCurrentToolClick();

@@ -6,6 +6,7 @@
 #include "Classes/scene/station/ModelDressing.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/services/TQAudioUtil.h"
 
@@ -50,6 +51,17 @@ void GridStation::initUI() {
 
 void GridStation::initTool(const StripSetup& setup) {
     Station::initTool(setup, [this](Tool* tool) { toolClick(tool); });
+}
+
+int GridStation::getToolIndexInPage(const Tool* tool, int page) const {
+    if (!toolStrip_ || page < 1 || page > toolStrip_->getPageCount()) {
+        logLine("==== Invalid page index ====");
+        return 0;
+    }
+    for (int index = 1; const Tool* candidate = toolAt({page, index}); ++index) {
+        if (candidate == tool) return index;
+    }
+    return 0;
 }
 
 void GridStation::initModel() {

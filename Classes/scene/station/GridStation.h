@@ -8,6 +8,9 @@ class GridStation : public Station<MakeUpLayer> {
 public:
     ~GridStation() override;
 
+    /// The tool's place on that page of the strip, from 1; 0 when it is not there.
+    int getToolIndexInPage(const Tool* tool, int page) const;
+
 protected:
     /// Builds all but the tool strip: layout, model, grid, background, button bar and listeners.
     void initStation(const std::string& background);
