@@ -4,6 +4,7 @@
 #include "Classes/frame/SceneController.h"
 #include "Classes/scene/ChooseScene.h"
 #include "Classes/scene/HomeScene.h"
+#include "Classes/scene/MakeUpScene.h"
 #include "Classes/scene/MapScene.h"
 #include "Classes/scene/MixWaterScene.h"
 #include "engine/scene/Director.h"
@@ -64,7 +65,7 @@ void SceneEnterController::enterDecorateScene() {
 }
 
 void SceneEnterController::enterMakeupScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+    transitionSceneWithCrossPromoAds(fadeInto<MakeUpScene>);
 }
 
 void SceneEnterController::dialogEnterHomeScene(Node* origin) {

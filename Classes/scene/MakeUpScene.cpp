@@ -17,8 +17,9 @@
 
 using namespace engine;
 
-/// The bones that the items of a make-up grid can go on.
-extern const std::array<std::string, 5> boneNames = {"earring", "necklace", "headwear", "hair_style", "eye"};
+/// The kinds of item that are put on rather than painted.
+extern const std::array<std::string, 5> boneNames = {"earring", "necklace", "headwear",
+                                                     "hair_style", "eye"};
 
 namespace {
 
@@ -71,7 +72,8 @@ constexpr const char* kHeadwear = "headwear";
 bool MakeUpScene::init() {
     gridWanted = true;
     initStation("bg/makeup.jpg");
-    initTool({.table = "makeup/MakeConfig.csv", .startPage = kGlossPage, .marginBottom = kStripMargin});
+    initTool(
+        {.table = "makeup/MakeConfig.csv", .startPage = kGlossPage, .marginBottom = kStripMargin});
     return true;
 }
 
@@ -91,7 +93,8 @@ void MakeUpScene::replaceModel() {
 }
 
 void MakeUpScene::initSaveBoneNames(BoneNames& names) {
-    names.insert(names.end(), {"eyeliner", "blusher_1", "blusher", "mouth", "eyebrow", "lash", "face", "eye_shadow_1", "eye_shadow"});
+    names.insert(names.end(), {"eyeliner", "blusher_1", "blusher", "mouth", "eyebrow", "lash",
+                               "face", "eye_shadow_1", "eye_shadow"});
     setMakeUpSizeAndScale(kSavedPictureSize, kSavedPictureScale);
 }
 
@@ -255,7 +258,8 @@ bool MakeUpScene::changeClothes(const std::string& type, int index) {
     }
     Bone* bone = currentTool_ ? model_->getBone(currentTool_->getToolBean().boneName) : nullptr;
     if (bone) {
-        const std::string file = format("%s/%s/%d.png", getMakeUpRootPath().c_str(), type.c_str(), index);
+        const std::string file =
+            format("%s/%s/%d.png", getMakeUpRootPath().c_str(), type.c_str(), index);
         if (const Sprite* picture = Sprite::create(file)) {
             if (type == "earring") {
                 showEarrings(picture->getFrame());

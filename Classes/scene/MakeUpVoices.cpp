@@ -7,7 +7,8 @@ namespace makeup_voices {
 namespace {
 
 List voices(std::initializer_list<const char*> names, List list = {}) {
-    for (const char* name : names) list.push_back(std::string("sound/makeup/makeup_") + name + ".mp3");
+    for (const char* name : names)
+        list.push_back(std::string("sound/makeup/makeup_") + name + ".mp3");
     return list;
 }
 
