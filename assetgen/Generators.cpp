@@ -2,6 +2,7 @@
 
 #include "assetgen/build/Digest.h"
 #include "assetgen/hair/HairJobs.h"
+#include "assetgen/sound/SoundJobs.h"
 
 namespace assetgen {
 namespace {
@@ -9,15 +10,18 @@ namespace {
 struct Generator {
     /// The folder of assetgen/ that holds its code.
     std::string folder;
-    void (*addJobs)(std::vector<Job>&);
+    std::function<void(std::vector<Job>&)> addJobs;
 };
 
-const std::vector<Generator> kGenerators = {{"hair", hair::addJobs}};
+std::vector<Generator> generators(const std::filesystem::path& assets) {
+    return {{"hair", hair::addJobs},
+            {"sound", [assets](std::vector<Job>& jobs) { sound::addJobs(jobs, assets); }}};
+}
 
 }  // namespace
 
-void addGeneratorJobs(std::vector<Job>& jobs) {
-    for (const Generator& generator : kGenerators) {
+void addGeneratorJobs(std::vector<Job>& jobs, const std::filesystem::path& assets) {
+    for (const Generator& generator : generators(assets)) {
         const std::size_t first = jobs.size();
         generator.addJobs(jobs);
         for (std::size_t i = first; i < jobs.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "assetgen/build/Job.h"
@@ -7,6 +8,6 @@
 namespace assetgen {
 
 /// Adds the jobs of everything that is drawn or synthesised by code.
-void addGeneratorJobs(std::vector<Job>& jobs);
+void addGeneratorJobs(std::vector<Job>& jobs, const std::filesystem::path& assets);
 
 }  // namespace assetgen

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
 
     try {
         std::vector<Job> jobs = recipeJobs(folders[0]);
-        addGeneratorJobs(jobs);
+        addGeneratorJobs(jobs, folders[0]);
         const BuildSummary summary = buildPackage(jobs, options);
         std::cout << "assetgen: " << summary.built << " built, " << summary.fetched
                   << " from the cache, " << summary.current << " up to date, " << summary.removed

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "assetgen/sound/Signal.h"
+#include "assetgen/sound/Source.h"
+
+namespace assetgen::sound {
+
+/// The finished sound: its tune, or its layers and spoken line, with reverb, closed into a loop if
+/// it is one, and at the level of its kind.
+Signal mixDown(const Source& sound, const Source& studio);
+
+}  // namespace assetgen::sound
