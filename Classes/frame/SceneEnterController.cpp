@@ -6,6 +6,8 @@
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MakeUpScene.h"
 #include "Classes/scene/MapScene.h"
+#include "Classes/scene/DecorateScene.h"
+#include "Classes/scene/WashScene.h"
 #include "Classes/scene/MixWaterScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
@@ -45,7 +47,7 @@ void SceneEnterController::enterMapSceneWithAds() {
 }
 
 void SceneEnterController::enterWashScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+    transitionSceneWithCrossPromoAds(fadeInto<WashScene>);
 }
 
 void SceneEnterController::enterStyleScene() {
@@ -61,7 +63,7 @@ void SceneEnterController::enterMixWaterScene() {
 }
 
 void SceneEnterController::enterDecorateScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+    transitionSceneWithCrossPromoAds(fadeInto<DecorateScene>);
 }
 
 void SceneEnterController::enterMakeupScene() {
