@@ -28,8 +28,10 @@ constexpr const char* kWater = "water";
 constexpr const char* kConditioner = "conditioner";
 
 /// Each bone that differs from model to model, and the folder of its pictures.
-constexpr std::pair<const char*, const char*> kSkinFolders[] = {
-    {kUnwashedHair, "hair_d"}, {kWetHair, "hair_wet"}, {kDryHair, "hair_dry"}, {"model", "hairSalon"}};
+constexpr std::pair<const char*, const char*> kSkinFolders[] = {{kUnwashedHair, "hair_d"},
+                                                                {kWetHair, "hair_wet"},
+                                                                {kDryHair, "hair_dry"},
+                                                                {"model", "hairSalon"}};
 
 constexpr ToolPlace kRinseTool{1, 4};
 constexpr ToolPlace kConditionerTool{2, 1};
@@ -59,7 +61,9 @@ constexpr float kDryingPerFrame = 0.01f;
 
 }  // namespace
 
-WashScene::~WashScene() { armatureData().removeFile(kModelFile); }
+WashScene::~WashScene() {
+    armatureData().removeFile(kModelFile);
+}
 
 bool WashScene::init() {
     initWithNoFile();
@@ -82,7 +86,8 @@ void WashScene::replaceModel() {
     const int number = GameData::getInstance()->getModelId();
     if (number == 0) return;
     for (const auto& [bone, folder] : kSkinFolders) {
-        changeBoneSkin(bone, format("studio/animation/hair_wash/replace/%s/%d.png", folder, number));
+        changeBoneSkin(bone,
+                       format("studio/animation/hair_wash/replace/%s/%d.png", folder, number));
     }
 }
 
@@ -122,7 +127,9 @@ void WashScene::buttonClick(Widget* sender, TouchPhase phase) {
     }
 }
 
-bool WashScene::isShampoo(const Tool* tool) const { return isAtAny(tool, {{1, 1}, {1, 2}, {1, 3}}); }
+bool WashScene::isShampoo(const Tool* tool) const {
+    return isAtAny(tool, {{1, 1}, {1, 2}, {1, 3}});
+}
 
 bool WashScene::touchTool(Tool* tool) {
     if (arrowShown ? isAt(tool, kConditionerTool) : isShampoo(tool)) {
@@ -159,7 +166,8 @@ void WashScene::soakHair() {
 void WashScene::toolMove(Tool* tool) {
     const auto* lather = isShampoo(tool) ? dynamic_cast<Logic_3*>(tool->getLogic()) : nullptr;
     if (!lather) return;
-    for (Node* foam : lather->getLogicResults()) foam->setZ(kFoamZ);
+    for (Node* foam : lather->getLogicResults())
+        foam->setZ(kFoamZ);
 }
 
 void WashScene::toolEnd(Tool* /*tool*/) {
