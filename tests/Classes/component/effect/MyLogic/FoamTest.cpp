@@ -71,8 +71,8 @@ TEST_F(FoamTest, TheRinsePopsTenCrossedBubblesAtEachCheckWhileTheFingerIsDown) {
 }
 
 TEST_F(FoamTest, TheWipeCoversItsPartAndKeepsWipingUnderARestingFinger) {
-    Tool* sponge =
-        addTool("MyLogic_2", {.boneName = "mud", .brushPath = "brush.png", .targetPath = "red.png"});
+    Tool* sponge = addTool("MyLogic_2",
+                           {.boneName = "mud", .brushPath = "brush.png", .targetPath = "red.png"});
     EXPECT_EQ(pixelAt({272, 828}), kRed);
     EXPECT_EQ(pixelAt({368, 732}), kRed);
     beginUse(sponge, {300, 780});

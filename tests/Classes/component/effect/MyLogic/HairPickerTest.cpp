@@ -10,9 +10,9 @@ using namespace engine;
 
 namespace {
 
-/// On a wide screen, where the design area begins at x = 64. The first mask has section 1 in the left
-/// half of the design area and section 2 in the top right; the model's two sections are squares
-/// round (347, 432) and (340, 462) of the world.
+/// On a wide screen, where the design area begins at x = 64. The first mask has section 1 in the
+/// left half of the design area and section 2 in the top right; the model's two sections are
+/// squares round (347, 432) and (340, 462) of the world.
 class HairPickerTest : public LogicTest {
 protected:
     static constexpr Vec2 kOnFirst{370, 300};
@@ -29,7 +29,9 @@ protected:
                      {"name": "chushi_1_2", "position": [-44, -18], "displays": ["blue.png"]})");
     }
 
-    Tool* addPicker(const std::string& logic) { return addTool(logic, {.boneName = "{chushi_1_}"}); }
+    Tool* addPicker(const std::string& logic) {
+        return addTool(logic, {.boneName = "{chushi_1_}"});
+    }
     std::string pick(Tool* tool, Vec2 point) {
         takeReports();
         beginUse(tool, point);
@@ -39,9 +41,14 @@ protected:
 };
 
 TEST(HairMask, TheRedByteAloneNamesTheSection) {
-    const std::pair<int, const char*> sections[] = {
-        {0, ""},           {1, "chushi_1_1"},   {15, "chushi_1_1"},  {16, "chushi_1_2"},
-        {60, "chushi_1_2"}, {120, "chushi_1_3"}, {180, "chushi_1_4"}, {255, "chushi_1_5"}};
+    const std::pair<int, const char*> sections[] = {{0, ""},
+                                                    {1, "chushi_1_1"},
+                                                    {15, "chushi_1_1"},
+                                                    {16, "chushi_1_2"},
+                                                    {60, "chushi_1_2"},
+                                                    {120, "chushi_1_3"},
+                                                    {180, "chushi_1_4"},
+                                                    {255, "chushi_1_5"}};
     for (const auto& [red, section] : sections) {
         EXPECT_EQ(HairPicker::getBoneOfHair({toByte(red), 9, 9, 9}), section) << red;
     }

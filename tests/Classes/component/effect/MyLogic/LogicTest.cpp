@@ -12,7 +12,8 @@ LogicTest::LogicTest(Size frame) : EngineTest(frame) {
     writePicture("brush.png", 20, 20, kRed);
     writePicture("red.png", 100, 100, kRed);
     writePicture("blue.png", 100, 100, kBlue);
-    writeFile("sparkle.plist", "<plist><dict><key>texture</key><string>tool.png</string></dict></plist>");
+    writeFile("sparkle.plist",
+              "<plist><dict><key>texture</key><string>tool.png</string></dict></plist>");
     for (const std::string phase : {"begin", "move", "done", "click"}) {
         subscriptions_.push_back(
             subscribeToLogicEvent("logic_" + phase, [this, phase](const LogicData& report) {
@@ -46,7 +47,8 @@ void LogicTest::beginUse(Tool* tool, Vec2 point) {
 }
 
 void LogicTest::rub(Vec2 point, int moves) {
-    for (int move = 0; move < moves; ++move) moveTo(point + Vec2{move % 2 ? 1.0f : 2.0f, 0});
+    for (int move = 0; move < moves; ++move)
+        moveTo(point + Vec2{move % 2 ? 1.0f : 2.0f, 0});
 }
 
 void LogicTest::stroke(Tool* tool, Vec2 from) {

@@ -13,7 +13,8 @@ protected:
 
     explicit LogicTest(engine::Size frame = {640, 960});
 
-    /// Shows a model of these bones, given as in an armature file, at (320, 480) of the design area.
+    /// Shows a model of these bones, given as in an armature file, at (320, 480) of the design
+    /// area.
     void showModel(const std::string& bones);
     /// The data's model is filled in. "brush.png" is a square of 20 points.
     Tool* addTool(const std::string& logic, ToolBean data);

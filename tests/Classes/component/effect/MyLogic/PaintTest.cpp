@@ -100,7 +100,8 @@ TEST_F(PaintTest, TheEraserWipesCanvasesThatAppearAfterItAndTheBrushPaintsAgain)
     stroke(eraser, kOnFirst);
     EXPECT_EQ(pixelAt(kOnFirst), kBare);
     EXPECT_EQ(pixelAt(kAlsoOnFirst), kRed);
-    EXPECT_EQ(takeReports(), (Reports{"begin {tiaoran_1,tiaoran_2}", "done {tiaoran_1,tiaoran_2}"}));
+    EXPECT_EQ(takeReports(),
+              (Reports{"begin {tiaoran_1,tiaoran_2}", "done {tiaoran_1,tiaoran_2}"}));
     stroke(brush, kOnFirst);
     EXPECT_EQ(pixelAt(kOnFirst), kRed);
 }

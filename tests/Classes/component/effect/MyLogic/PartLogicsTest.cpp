@@ -18,11 +18,13 @@ protected:
                      {"name": "star_1", "opacity": 0, "displays": ["blue.png"]})");
     }
 
-    /// From beside the parts, over both, onto the second, where the finger lifts after one more move.
+    /// From beside the parts, over both, onto the second, where the finger lifts after one more
+    /// move.
     void sweep(Tool* tool) {
         tool->getUseSprite()->setVisible(true);
         beginUse(tool, kOnNone);
-        for (const Vec2 point : {kOnBoth, kOnBoth + Vec2{1, 0}, kOnSecond, kOnSecond + Vec2{1, 0}}) {
+        for (const Vec2 point :
+             {kOnBoth, kOnBoth + Vec2{1, 0}, kOnSecond, kOnSecond + Vec2{1, 0}}) {
             moveTo(point);
         }
         release();
@@ -49,7 +51,9 @@ TEST_F(PartLogicsTest, EachLogicReportsAndHidesInItsOwnWay) {
         {"MyLogic_3", "{spot_2,spot,spot_1}", false, everyMove},
         {"MyLogic_3", "spot_1", false, {}},
         {"MyLogic_2_ext", "{spot}", true, {"done spot_1", "done spot_2"}},
-        {"Logic_7", "spot", false,
+        {"Logic_7",
+         "spot",
+         false,
          {"move spot_1", "move spot_1", "move spot_2", "move spot_2", "done spot_2"}},
     };
     for (const auto& [logic, parts, hides, reports] : cases) {
@@ -113,14 +117,17 @@ TEST_F(PartLogicsTest, RubbingFadesAPartInStepsAndNeverWrapsRound) {
 
 TEST_F(PartLogicsTest, EveryLogicSurvivesAModelThatIsNoArmatureOrIsGone) {
     for (const char* logic :
-         {"MyLogic_7",     "MyLogic_7_tool", "MyLogic_7_e",      "MyLogic_6_ext",    "MyLogic_2_ext",
-          "MyLogic_1",     "MyLogic_5",      "MyLogic_2",        "MyLogic_3",        "MyLogic_4",
-          "MyLogic_4_ext", "MyLogic_4_e",    "MyLogic_4_ex",     "MyLogic_4_s",      "MyLogic_4_s_alpha",
-          "MyLogic_e1",    "MyLogic_e4",     "MyLogic_e6",       "MyLogic_11",       "Logic_8_s",
-          "MyLogic_8",     "MyLogic_8_ext",  "Logic_6_visiable", "Mylogic_10_1_eff", "LogicEyeMask_1"}) {
+         {"MyLogic_7",     "MyLogic_7_tool", "MyLogic_7_e",       "MyLogic_6_ext",
+          "MyLogic_2_ext", "MyLogic_1",      "MyLogic_5",         "MyLogic_2",
+          "MyLogic_3",     "MyLogic_4",      "MyLogic_4_ext",     "MyLogic_4_e",
+          "MyLogic_4_ex",  "MyLogic_4_s",    "MyLogic_4_s_alpha", "MyLogic_e1",
+          "MyLogic_e4",    "MyLogic_e6",     "MyLogic_11",        "Logic_8_s",
+          "MyLogic_8",     "MyLogic_8_ext",  "Logic_6_visiable",  "Mylogic_10_1_eff",
+          "LogicEyeMask_1"}) {
         for (const std::string parts : {"spot_1", "{spot_1,spot_2}"}) {
             showModel(R"({"name": "spot_1", "displays": ["red.png"]})");
-            const ToolBean data{.boneName = parts, .brushPath = "brush.png", .targetPath = "red.png"};
+            const ToolBean data{
+                .boneName = parts, .brushPath = "brush.png", .targetPath = "red.png"};
             Tool* tool = addTool(logic, data);
             ASSERT_NE(tool->getLogic(), nullptr) << logic;
             beginUse(tool, kOnBoth);
