@@ -75,6 +75,18 @@ void ToolManager::onExit() {
     }
 }
 
+ToolManager::Hook ToolManager::guarded(Hook hook) const {
+    return hook && getParent() ? whileAlive(getParent(), std::move(hook)) : hook;
+}
+
+void ToolManager::setTouchToolCallback(Test test) {
+    hooks_.mayUse = test;
+    if (!test || !getParent()) return;
+    hooks_.mayUse = [layer = Weak<Node>(getParent()), test](Tool* tool) {
+        return !layer || test(tool);
+    };
+}
+
 int ToolManager::addEffect(ToolPhase phase, const std::string& name) {
     return indexOf(effectNames_[static_cast<std::size_t>(phase)], name);
 }

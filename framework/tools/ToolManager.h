@@ -15,7 +15,7 @@ inline constexpr float kTapSlack = 10;
 
 /// Leads one finger at a time through the phases of a tool: it plays the tool's effects, feeds its
 /// logic and tells the station. There is one for the whole program, which each station takes into
-/// its scene in turn. It owns no tool, and calls no hook unless it is in a scene.
+/// its scene in turn. It owns no tool.
 class ToolManager : public engine::Node {
 public:
     using Hook = std::function<void(Tool*)>;
@@ -31,13 +31,15 @@ public:
     /// Leaves the station; with `all`, the registered tools are forgotten too.
     void clear(bool all);
 
-    void setToolBeginCallback(Hook hook) { hooks_.begin = std::move(hook); }
-    void setToolMoveCallback(Hook hook) { hooks_.move = std::move(hook); }
-    void setToolEndCallback(Hook hook) { hooks_.end = std::move(hook); }
-    void setToolClickCallback(Hook hook) { hooks_.click = std::move(hook); }
+    // A hook goes silent with the layer that the manager was in when it was set.
+
+    void setToolBeginCallback(Hook hook) { hooks_.begin = guarded(std::move(hook)); }
+    void setToolMoveCallback(Hook hook) { hooks_.move = guarded(std::move(hook)); }
+    void setToolEndCallback(Hook hook) { hooks_.end = guarded(std::move(hook)); }
+    void setToolClickCallback(Hook hook) { hooks_.click = guarded(std::move(hook)); }
     /// Whether a tool may be used; without a test, all may.
-    void setTouchToolCallback(Test test) { hooks_.mayUse = std::move(test); }
-    void setToolNotUseCallback(Hook hook) { hooks_.refused = std::move(hook); }
+    void setTouchToolCallback(Test test);
+    void setToolNotUseCallback(Hook hook) { hooks_.refused = guarded(std::move(hook)); }
     void clearToolfnCall() { hooks_ = {}; }
 
     // Each of these lists a class name, once, and answers its index.
@@ -112,6 +114,7 @@ private:
 
     ToolManager() = default;
 
+    Hook guarded(Hook hook) const;
     Tool* findToolAt(engine::Vec2 point) const;
     /// The tool that this finger is on, which learns where the finger now is; else null.
     engine::Ref<Tool> track(const engine::Touch& touch);

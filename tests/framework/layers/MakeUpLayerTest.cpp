@@ -43,8 +43,9 @@ private:
     }
     void showGrid() override { grid_->setVisible(true); }
     void hideGrid() override { grid_->setVisible(false); }
-    void changeClothes(const std::string& type, int index) override {
+    bool changeClothes(const std::string& type, int index) override {
         worn.push_back(format("%s %d", type.c_str(), index));
+        return true;
     }
 };
 
