@@ -76,15 +76,15 @@ TEST_F(EffectsTest, ToolsLeaveAndComeHomeInTheirTime) {
 }
 
 TEST_F(EffectsTest, ClicksLockForTheirLengthAndLeaveTheSpritesInPlace) {
-    for (const auto& [effect, lock, after] : std::vector<std::tuple<const char*, float, const char*>>{
-             {"ClickShadow", 0, "SU"},
-             {"Click_Switch_1", 0, "S"},
-             {"ClickShadow_1_1", 0.5f, "NSU"},
-             {"ClickShadow_4", 0.5f, "NSU"},
-             {"ClickShadow_8", 0.5f, "NS"},
-             {"MyClick_Fish", 0.3f, "N"},
-             {"ClickBottleLogic_1", 1, "N"},
-             {"ClickEyeMask", 0, "N"}}) {
+    for (const auto& [effect, lock, after] :
+         std::vector<std::tuple<const char*, float, const char*>>{{"ClickShadow", 0, "SU"},
+                                                                  {"Click_Switch_1", 0, "S"},
+                                                                  {"ClickShadow_1_1", 0.5f, "NSU"},
+                                                                  {"ClickShadow_4", 0.5f, "NSU"},
+                                                                  {"ClickShadow_8", 0.5f, "NS"},
+                                                                  {"MyClick_Fish", 0.3f, "N"},
+                                                                  {"ClickBottleLogic_1", 1, "N"},
+                                                                  {"ClickEyeMask", 0, "N"}}) {
         SCOPED_TRACE(effect);
         openWith(format("none,none,none,none,%s", effect));
         tap(kOnTool);
