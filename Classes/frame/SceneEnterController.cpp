@@ -4,11 +4,13 @@
 #include "Classes/frame/SceneController.h"
 #include "Classes/scene/ChooseScene.h"
 #include "Classes/scene/DecorateScene.h"
+#include "Classes/scene/ColorScene.h"
 #include "Classes/scene/HomeScene.h"
 #include "Classes/scene/MakeUpScene.h"
 #include "Classes/scene/MapScene.h"
 #include "Classes/scene/MixWaterScene.h"
 #include "Classes/scene/WashScene.h"
+#include "Classes/scene/StyleScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "framework/layers/PopDialog.h"
@@ -51,11 +53,11 @@ void SceneEnterController::enterWashScene() {
 }
 
 void SceneEnterController::enterStyleScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+    transitionSceneWithCrossPromoAds(fadeInto<StyleScene>);
 }
 
 void SceneEnterController::enterDyeScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+    transitionSceneWithCrossPromoAds(fadeInto<ColorScene>);
 }
 
 void SceneEnterController::enterMixWaterScene() {
