@@ -48,7 +48,8 @@ private:
     /// or bun as the colour of that number. False when the logic is of another kind.
     bool changeHairIndex(int number);
 
-    /// Dyes a section with the chosen colour of the kind "pure" or "mix"; false when none is chosen.
+    /// Dyes a section with the chosen colour of the kind "pure" or "mix"; false when none is
+    /// chosen.
     bool changeClothes(const std::string& kind, const std::string& part, int number);
     /// Shows the braid or bun in the colour that was chosen last.
     void fadeBoneSkinIn(const std::string& part, float seconds);

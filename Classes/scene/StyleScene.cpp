@@ -1,5 +1,6 @@
 #include "Classes/scene/StyleScene.h"
 
+#include "Classes/component/effect/MyLogic/HairMask.h"
 #include "Classes/component/effect/MyLogic/HairPicker.h"
 #include "Classes/scene/StationSounds.h"
 #include "Classes/scene/station/ModelDressing.h"
@@ -24,6 +25,7 @@ constexpr std::pair<ToolPlace, ToolPlace> kToolPairs[] = {
 constexpr const char* kLengthChange = "length";
 constexpr const char* kStyleChange = "style";
 
+constexpr int kFringe = 5;
 constexpr int kStartPage = 6;
 constexpr float kLeaveDelay = 0.1f;
 constexpr float kGrowDelay = 0.6f;
@@ -110,8 +112,7 @@ bool StyleScene::touchTool(Tool* tool) {
     // The sections have other shapes after each cut, so every touch starts with the newest mask.
     Image* mask = GameData::getInstance()->getPixelMask();
     if (!tool || !mask) return true;
-    if (auto* picker = dynamic_cast<MyLogic_7*>(tool->getLogic())) picker->updateMask(mask);
-    if (auto* picker = dynamic_cast<MyLogic_7_tool*>(tool->getLogic())) picker->updateMask(mask);
+    if (auto* picker = dynamic_cast<HairPicker*>(tool->getLogic())) picker->updateMask(mask);
     return true;
 }
 
@@ -234,8 +235,11 @@ bool StyleScene::changeClothes(const std::string& kind, const std::string& part,
     Bone* bone = model_->getBone(part);
     if (!bone) return false;
     const int curl = kind == kLengthChange ? recordOf(part).style : curlStyle;
-    changePart(*bone, part, number,
-               {kPureColour, getState(part) ? kStraightStyle : curl, colorNumber, partLengths[part]});
+    changePart(
+        *bone, part, number,
+        {kPureColour, getState(part) ? kStraightStyle : curl, colorNumber, partLengths[part]});
+    // Only the scissors and the grow spray renew the mask themselves, but curls change it too.
+    if (kind == kStyleChange) GameData::getInstance()->setPixelMask(buildHairMask(*model_));
     return true;
 }
 
@@ -245,10 +249,15 @@ bool StyleScene::getState(const std::string& part) const {
 }
 
 Vec2 StyleScene::getStartPos(const std::string& part) {
+    // The fringe is high on the head at any length.
+    if (partNumber(part) == kFringe) return {150, 690};
     switch (partLengths[part]) {
-        case kLongestHair: return {150, 150};
-        case kLongestHair - 1: return {150, 350};
-        default: return {150, 540};
+        case kLongestHair:
+            return {150, 150};
+        case kLongestHair - 1:
+            return {150, 350};
+        default:
+            return {150, 540};
     }
 }
 
