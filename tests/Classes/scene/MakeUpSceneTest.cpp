@@ -1,0 +1,276 @@
+#include "Classes/scene/MakeUpScene.h"
+
+#include <filesystem>
+
+#include "Classes/frame/GameData.h"
+#include "Classes/scene/MakeUpVoices.h"
+#include "Classes/scene/station/DecorationOverlay.h"
+#include "Classes/scene/station/GlitterClip.h"
+#include "engine/files/FileSystem.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr Rect kFace{{200, 480}, {240, 230}};
+constexpr Rect kLeftEye{{210, 592}, {95, 92}};
+constexpr Rect kLeftBrow{{224, 674}, {76, 28}};
+constexpr Rect kLeftCheek{{220, 545}, {66, 58}};
+constexpr Rect kLips{{283, 512}, {74, 45}};
+constexpr Rect kNeck{{280, 370}, {80, 80}};
+constexpr Rect kLeftLobe{{188, 526}, {34, 56}};
+constexpr Rect kLeftHair{{110, 330}, {90, 400}};
+
+struct PaintPage {
+    int page;
+    int firstPaint;
+    int toolCount;
+    Rect area;
+};
+
+constexpr PaintPage kPaintPages[] = {
+    {2, 2, 3, kLeftEye},   {3, 2, 3, kLeftBrow},  {4, 2, 3, kLeftEye},   {5, 2, 3, kLeftCheek},
+    {6, 2, 5, kLeftCheek}, {7, 2, 5, kLeftCheek}, {8, 2, 5, kLeftCheek}, {9, 3, 11, kLeftEye},
+    {10, 3, 11, kLeftEye}, {11, 3, 11, kLips},    {12, 3, 11, kLips},
+};
+
+template <class Fixture>
+class AtMakeUp : public Fixture {
+protected:
+    AtMakeUp() { this->play("until HomeScene"); }
+
+    void enter(int model = 1) {
+        this->play(format("model %d\nenter MakeUpScene\nwait 1", model));
+        this->happened.clear();
+    }
+
+    /// Rubs the tool over the area and 10 points round it, and waits for its sparkles to fade.
+    void rubOver(int page, int index, const Rect& area) {
+        std::string script = format("page %d\nwait 0.6\ngrab %d %d\n", page, page, index);
+        for (float y = area.minY() - 10; y < area.maxY() + 24; y += 14) {
+            script += format("move %g %g\nmove %g %g\n", area.minX() - 10, y, area.maxX() + 10, y);
+        }
+        this->play(script + "up\nwait 1");
+    }
+
+    void pick(int page, int index, int item) {
+        this->play(format("page %d\nwait 0.6\ntool %d %d\nwait 0.7\nitem %d\nwait 0.6", page, page, index, item));
+    }
+
+    std::vector<std::string> voices() const {
+        std::vector<std::string> sounds = this->heard("sound");
+        std::erase_if(sounds, [](const auto& name) { return !name.starts_with("sound/makeup/"); });
+        return sounds;
+    }
+
+    static bool gridShows() { return findShown<GridView>(); }
+    static Tool* toolAt(int page, int index) {
+        return findShown<ToolPageControl>()->getTool(page, index);
+    }
+    static GameData& data() { return *GameData::getInstance(); }
+};
+
+using MakeUpSceneTest = AtMakeUp<GameTest>;
+using MakeUpOnFrameTest = AtMakeUp<GameOnFrameTest>;
+
+TEST_F(MakeUpSceneTest, GreetsAndTakesNoToolUntilTheStripHasReachedItsFirstPage) {
+    happened.clear();
+    play("enter MakeUpScene\ntap 320 180");
+    EXPECT_TRUE(findShown<ToolPageControl>()->isTouchLock());
+    EXPECT_THAT(heard("analytics"), ElementsAre("vivelle_core_makeup"));
+    EXPECT_THAT(heard("music"), ElementsAre("makeup/makeup_bg.mp3"));
+    EXPECT_THAT(heard("sound"), Contains("makeup/makeup_guide.mp3").Times(1));
+    play("wait 1");
+    EXPECT_FALSE(gridShows());
+    play("tap 320 180");
+    EXPECT_TRUE(gridShows());
+}
+
+TEST_F(MakeUpSceneTest, EveryToolLeavesAMarkOfItsOwnOnTheDarkestSkinAndTheErasersTakeItOff) {
+    enter(2);
+    const Screenshot bare = screenshot();
+    for (const auto& [page, firstPaint, toolCount, area] : kPaintPages) {
+        Screenshot last = bare;
+        for (int index = firstPaint; index <= toolCount; ++index) {
+            rubOver(page, index, area);
+            const Screenshot now = screenshot();
+            EXPECT_GT(now.changedShare(last, area), 0.01) << page << ", " << index;
+            last = now;
+        }
+        for (int eraser = 1; eraser < firstPaint; ++eraser) {
+            rubOver(page, toolCount, area);
+            rubOver(page, eraser, kFace);
+            EXPECT_EQ(screenshot().changedShare(bare, kFace), 0) << page << ", " << eraser;
+            EXPECT_FALSE(gridShows());
+        }
+    }
+}
+
+TEST_P(MakeUpOnFrameTest, PaintsWhereTheToolIsAndDressesHerUntilTheFinishToolEndsTheMakeover) {
+    enter(3);
+    const Screenshot bare = screenshot();
+    rubOver(11, 11, kLips);
+    const Rgba lip = screenshot().at({332, 523});
+    EXPECT_GT(lip.b, lip.r + 60) << "the eighth lipstick is blue";
+
+    pick(2, 2, 3);
+    rubOver(2, 2, kLeftEye);
+    const Screenshot painted = screenshot();
+    const Rgba lid = painted.at({255, 672});
+    EXPECT_GT(lid.b, lid.r + 60) << "the third eye shadow is blue";
+    EXPECT_EQ(painted.at({385, 672}), bare.at({385, 672})) << "the other lid";
+    EXPECT_THAT(heard("sound"), Not(Contains("sound/tool/select7.mp3")));
+
+    pick(1, 1, 2);
+    pick(13, 1, 4);
+    pick(13, 2, 6);
+    play("page 12\nwait 0.6");
+    const Screenshot dressed = screenshot();
+    for (const Rect& area : {kLeftEye, kLeftLobe, kNeck}) {
+        EXPECT_GT(dressed.changedShare(painted, area), 0.1) << area;
+    }
+    EXPECT_THAT(data().getMakeUpDataMap(),
+                ElementsAre(Pair("contact_lens", 2), Pair("earings", 4), Pair("necklace", 6)));
+
+    play("grab 13 3\nmove 320 500\nup\nwait 1.5");
+    EXPECT_EQ(runningSceneClass(), "MakeUpScene") << "a drag does not finish";
+    play("tool 13 3\nuntil MapScene");
+    EXPECT_THAT(heard("sound"), Contains("sound/ui/button_next.mp3").Times(1));
+    EXPECT_EQ(data().getModelId(), 0);
+    EXPECT_THAT(data().getMakeUpDataMap(), IsEmpty());
+}
+
+TEST_P(MakeUpOnFrameTest, GlitterAndDecorationStayOnHerHairThroughTheZoom) {
+    data().setStencilIndex(2);
+    data().setDecoratePath("content/hair_decoration/decorate_1/1.png");
+    enter();
+    const Armature& model = *findShown<MakeUpScene>()->getModel();
+    const Node& glitter = *findShown<GlitterClip>();
+    const Node& decoration = *findShown<DecorationOverlay>();
+    for (const auto& [page, scale] : {std::pair{1, 1.f}, {13, 0.7f}, {12, 1.f}}) {
+        play(format("page %d\nwait 0.5", page));
+        EXPECT_EQ(model.getScale(), scale);
+        EXPECT_TRUE(isNear(glitter.toWorld({150, 200}), model.toWorld({150, 200}))) << page;
+        EXPECT_TRUE(isNear(decoration.getPosition(), model.toWorld({1, 340}), 2.5f)) << page;
+        EXPECT_EQ(decoration.getScale(), scale);
+    }
+}
+
+TEST_F(MakeUpSceneTest, ShowsTheSavedHighlightsAndForgetsTheLookWhenLeftByTheBackKey) {
+    enter();
+    const Screenshot plain = screenshot();
+    play("enter MapScene");
+    data().setMakeUpSprites("tiaoran_1", Sprite::create("bg/makeup.jpg"));
+    data().setStyleData("mix", "chushi_1_3", 2, 1, 2);
+    enter();
+    EXPECT_GT(screenshot().changedShare(plain, kLeftHair), 0.9);
+
+    play("back\nwait 1\ntap @public_btn_leave\nuntil MapScene");
+    enter();
+    EXPECT_EQ(screenshot().changedShare(plain, {{110, 330}, {420, 500}}), 0);
+}
+
+TEST_F(MakeUpSceneTest, SpeaksByThePageButNotOverItsSilentTools) {
+    struct Case {
+        int page;
+        int index;
+        makeup_voices::List expected;
+    };
+    const Case cases[] = {
+        {2, 1, {}},  {2, 2, makeup_voices::shadow()},   {3, 1, {}},
+        {4, 3, makeup_voices::brow()},  {5, 3, makeup_voices::shadow()},
+        {7, 1, {}},  {7, 5, makeup_voices::blush()},    {8, 2, {}},
+        {9, 2, {}},  {10, 4, makeup_voices::eyelash()}, {11, 2, {}},
+        {12, 4, makeup_voices::rouge()},
+    };
+    enter();
+    for (const auto& [page, index, expected] : cases) {
+        happened.clear();
+        play(format("page %d\nwait 4\ngrab %d %d\nrub 280 600 360 600 20\nup", page, page, index));
+        EXPECT_THAT(voices(), AllOf(SizeIs(expected.empty() ? 0 : 1), IsSubsetOf(expected)))
+            << page << ", " << index;
+    }
+}
+
+TEST_F(MakeUpSceneTest, ASecondPickWithinFourSecondsClicksWithoutAVoice) {
+    enter();
+    pick(1, 1, 1);
+    play("item 2");
+    EXPECT_THAT(heard("sound"), Contains("sound/tool/select7.mp3").Times(2));
+    EXPECT_THAT(voices(), SizeIs(1));
+    play("wait 4\nitem 3");
+    EXPECT_THAT(voices(), SizeIs(2));
+}
+
+TEST_F(MakeUpSceneTest, TheLensCaseIsOpenOnlyWhileItsLensesAreOffered) {
+    constexpr Rect kLids{{230, 235}, {180, 30}};
+    enter();
+    const Screenshot shut = screenshot();
+    const auto isOpen = [&] { return screenshot().changedShare(shut, kLids) > 0.2; };
+    play("tool 1 1\nwait 0.7");
+    EXPECT_TRUE(gridShows() && isOpen());
+    play("tool 1 1\nwait 0.7");
+    EXPECT_FALSE(gridShows() || isOpen());
+    play("tool 1 1\nwait 0.7\npage 2\npage 1\nwait 0.7");
+    EXPECT_FALSE(gridShows() || isOpen());
+}
+
+TEST_F(MakeUpSceneTest, ADraggedToolTakesTheGridBackFromATappedOne) {
+    constexpr Rect kGrid{{530, 400}, {100, 400}};
+    enter();
+    rubOver(5, 2, kLeftCheek);
+    const Screenshot paints = screenshot();
+    play("tool 5 3\nwait 1");
+    EXPECT_GT(screenshot().changedShare(paints, kGrid), 0.1);
+    rubOver(5, 2, kLeftCheek);
+    EXPECT_EQ(screenshot().changedShare(paints, kGrid), 0);
+}
+
+TEST_F(MakeUpSceneTest, ItemsOfTheTypeEarringHangFreeOfTheirBoneAndGetNoVoice) {
+    const TemporaryFolder extra;
+    const std::filesystem::path folder = extra.getPath() + "/content/makeup/earring";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(files().resolve("content/makeup/earings/1.png"), folder / "1.png");
+    std::vector<std::string> paths = files().getSearchPaths();
+    const std::filesystem::path room = files().resolve("bg/makeup.jpg");
+    paths.push_back(std::filesystem::relative(extra.getPath(), room.parent_path().parent_path()));
+    files().setSearchPaths(paths);
+
+    enter();
+    const Screenshot bare = screenshot();
+    play("page 13\nwait 0.6\ntool 13 1\nwait 0.7");
+    ToolBean bean = toolAt(13, 1)->getToolBean();
+    bean.targetPath = "earring";
+    toolAt(13, 1)->setLogicData(bean);
+    play("item 1\npage 12\nwait 0.6");
+
+    EXPECT_GT(screenshot().changedShare(bare, kLeftLobe), 0.1);
+    EXPECT_EQ(findShown<MakeUpScene>()->getModel()->getDisplay("earings"), nullptr);
+    EXPECT_THAT(data().getMakeUpDataMap(), ElementsAre(Pair("earring", 1)));
+    EXPECT_THAT(voices(), IsEmpty());
+}
+
+TEST_F(MakeUpSceneTest, FindsAToolsPlaceAndSavesTheFacePaint) {
+    enter();
+    const MakeUpScene& station = *findShown<MakeUpScene>();
+    EXPECT_EQ(station.getToolIndexInPage(toolAt(9, 11), 9), 11);
+    EXPECT_EQ(station.getToolIndexInPage(toolAt(9, 11), 10), 0);
+    EXPECT_EQ(station.getToolIndexInPage(toolAt(9, 11), 14), 0);
+    EXPECT_THAT(heard("log"), ElementsAre("==== Invalid page index ===="));
+
+    rubOver(5, 2, kLeftCheek);
+    Sprite* saved = station.saveEyeShadow(10, 100);
+    saved->setAnchor({});
+    RenderTexture* copy = RenderTexture::create(512, 512);
+    copy->drawNode(*saved);
+    const auto image = copy->readImage();
+    // The butterfly's body is 69 to the left of the model's origin and 92 above it.
+    EXPECT_EQ(image->getPixel(266 - 69, 511 - 192).a, kOpaque);
+    EXPECT_EQ(image->getPixel(266 + 69, 511 - 192).a, 0);
+}
+
+ON_EVERY_FRAME(MakeUpOnFrameTest);
+
+}  // namespace
