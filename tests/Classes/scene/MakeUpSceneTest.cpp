@@ -56,7 +56,8 @@ protected:
     }
 
     void pick(int page, int index, int item) {
-        this->play(format("page %d\nwait 0.6\ntool %d %d\nwait 0.7\nitem %d\nwait 0.6", page, page, index, item));
+        this->play(format("page %d\nwait 0.6\ntool %d %d\nwait 0.7\nitem %d\nwait 0.6", page, page,
+                          index, item));
     }
 
     std::vector<std::string> voices() const {
@@ -179,10 +180,17 @@ TEST_F(MakeUpSceneTest, SpeaksByThePageButNotOverItsSilentTools) {
         makeup_voices::List expected;
     };
     const Case cases[] = {
-        {2, 1, {}},  {2, 2, makeup_voices::shadow()},   {3, 1, {}},
-        {4, 3, makeup_voices::brow()},  {5, 3, makeup_voices::shadow()},
-        {7, 1, {}},  {7, 5, makeup_voices::blush()},    {8, 2, {}},
-        {9, 2, {}},  {10, 4, makeup_voices::eyelash()}, {11, 2, {}},
+        {2, 1, {}},
+        {2, 2, makeup_voices::shadow()},
+        {3, 1, {}},
+        {4, 3, makeup_voices::brow()},
+        {5, 3, makeup_voices::shadow()},
+        {7, 1, {}},
+        {7, 5, makeup_voices::blush()},
+        {8, 2, {}},
+        {9, 2, {}},
+        {10, 4, makeup_voices::eyelash()},
+        {11, 2, {}},
         {12, 4, makeup_voices::rouge()},
     };
     enter();
