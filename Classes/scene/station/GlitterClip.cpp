@@ -3,28 +3,39 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
+#include "engine/scene/RenderTexture.h"
 
 using namespace engine;
 
 namespace {
 
-/// The model shows either the sections or the piece. The fringe never takes glitter.
-constexpr const char* kGlitteredBones[] = {"chushi_1_1", "chushi_1_2", "chushi_1_3", "chushi_1_4",
-                                           "bianzi_2"};
+constexpr Blend kBlendErase{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha};
+
+/// What shapes the glitter, from back to front. The body hides the back sections, and so must hide
+/// their glitter. The model shows either the sections or the piece; the fringe takes no glitter.
+constexpr std::pair<const char*, Blend> kStencilLayers[] = {
+    {"chushi_1_2", kBlendPremultiplied}, {"chushi_1_4", kBlendPremultiplied},
+    {"body", kBlendErase},               {"chushi_1_1", kBlendPremultiplied},
+    {"chushi_1_3", kBlendPremultiplied}, {"bianzi_2", kBlendPremultiplied}};
+/// Centred on the model's origin, it holds all hair.
+constexpr int kStencilWidth = 640;
+constexpr int kStencilHeight = 960;
 constexpr float kHairAlphaThreshold = 0.5f;
 constexpr Vec2 kPatternOffset{0, -100};
 constexpr std::uint8_t kFaintOpacity = 100;
 constexpr float kFadeInSeconds = 0.8f;
 
-/// Copies of the hair's pictures, each where it stands in the model's space.
+/// A picture of the hair that can be seen, in the model's space.
 Node* createHairStencil(const Armature& model) {
-    Node* stencil = Node::create();
-    for (const char* boneName : kGlitteredBones) {
-        const auto* hair = model.getDisplay<Sprite>(boneName);
-        Sprite* copy = hair ? Sprite::create(hair->getFrame()) : nullptr;
+    RenderTexture* stencil = RenderTexture::create(kStencilWidth, kStencilHeight);
+    if (!stencil) return nullptr;
+    for (const auto& [boneName, blend] : kStencilLayers) {
+        const auto* display = model.getDisplay<Sprite>(boneName);
+        Sprite* copy = display ? Sprite::create(display->getFrame()) : nullptr;
         if (!copy) continue;
-        copy->setPosition(model.getBone(boneName)->getTransform().apply(hair->getPosition()));
-        stencil->addChild(copy);
+        copy->setPosition(model.getBone(boneName)->getTransform().apply(display->getPosition()));
+        copy->setBlend(blend);
+        stencil->drawNode(*copy, Size{kStencilWidth, kStencilHeight}.centre());
     }
     return stencil;
 }
@@ -39,15 +50,14 @@ GlitterClip* GlitterClip::create(const Armature& model) {
 
     clip->patternSprite_ = Sprite::create();
     clip->patternSprite_->setPosition(kPatternOffset);
+    clip->patternSprite_->setVisible(false);
     clip->addChild(clip->patternSprite_);
-    // Clipping costs a pass over the hair, even with nothing to show.
-    clip->setVisible(false);
     return clip;
 }
 
 void GlitterClip::showPattern(int index) {
     if (patternSprite_->setPicture(format("hair_decoration/stencil/%d.png", index))) {
-        setVisible(true);
+        patternSprite_->setVisible(true);
     }
 }
 
