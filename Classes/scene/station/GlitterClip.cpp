@@ -13,10 +13,12 @@ constexpr Blend kBlendErase{BlendFactor::Zero, BlendFactor::OneMinusSourceAlpha}
 
 /// What shapes the glitter, from back to front. The body hides the back sections, and so must hide
 /// their glitter. The model shows either the sections or the piece; the fringe takes no glitter.
-constexpr std::pair<const char*, Blend> kStencilLayers[] = {
-    {"chushi_1_2", kBlendPremultiplied}, {"chushi_1_4", kBlendPremultiplied},
-    {"body", kBlendErase},               {"chushi_1_1", kBlendPremultiplied},
-    {"chushi_1_3", kBlendPremultiplied}, {"bianzi_2", kBlendPremultiplied}};
+constexpr std::pair<const char*, Blend> kStencilLayers[] = {{"chushi_1_2", kBlendPremultiplied},
+                                                            {"chushi_1_4", kBlendPremultiplied},
+                                                            {"body", kBlendErase},
+                                                            {"chushi_1_1", kBlendPremultiplied},
+                                                            {"chushi_1_3", kBlendPremultiplied},
+                                                            {"bianzi_2", kBlendPremultiplied}};
 /// Centred on the model's origin, it holds all hair.
 constexpr int kStencilWidth = 640;
 constexpr int kStencilHeight = 960;

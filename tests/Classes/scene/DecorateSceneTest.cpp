@@ -41,7 +41,8 @@ protected:
     static std::vector<int> decorationsOnOffer() {
         std::vector<int> shown;
         for (int index : {1, 2, 3}) {
-            if (findShown<ToolPageControl>()->getTool(2, index)->isVisible()) shown.push_back(index);
+            if (findShown<ToolPageControl>()->getTool(2, index)->isVisible())
+                shown.push_back(index);
         }
         return shown;
     }
