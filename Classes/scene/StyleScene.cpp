@@ -92,6 +92,13 @@ std::string StyleScene::getIconPath(const std::string& type) {
                              : HairStation::getIconPath(type);
 }
 
+void StyleScene::onExit() {
+    // The dye station shows the piece that was chosen last, even if another was rubbed in. The
+    // stations after it go by the picture, which must be of the same piece.
+    if (!partsShown) GameData::getInstance()->setColorPath(piecePath);
+    HairStation::onExit();
+}
+
 bool StyleScene::offersItems(const Tool* tool) const {
     return isAt(tool, kCurlingIron) || isPieceTool(tool);
 }

@@ -19,6 +19,7 @@ protected:
     void replaceModel() override;
     std::string getMakeUpRootPath() override { return "content/hair_style"; }
     std::string getIconPath(const std::string& type) override;
+    void onExit() override;
 
     bool touchTool(Tool* tool) override;
     void takeUp(Tool& tool) override;
@@ -54,7 +55,7 @@ private:
     void fadeBoneSkinIn(const std::string& part, float seconds);
     void showParts(bool shown);
 
-    /// The style gives the hair its natural colour back.
+    /// The natural colour, the only one at this station.
     static constexpr int colorNumber = 0;
     int curlStyle = 1;
     bool bunChosen = false;

@@ -1,0 +1,123 @@
+#include "Classes/scene/ColorScene.h"
+
+#include "tests/support/HairStationTest.h"
+
+using namespace engine;
+using testing::Contains;
+
+namespace {
+
+class DyeOnFrameTest : public HairStationTest<GameOnFrameTest> {
+protected:
+    static Rect around(int section) { return {kOnSection.at(section - 1) - Vec2{5, 5}, {10, 10}}; }
+
+    void visitWithPiece(const std::string& tool, int item) {
+        visit("StyleScene");
+        play(format("tool %s\n item %d", tool.c_str(), item));
+        rubIn(tool);
+        visit("ColorScene");
+    }
+
+    /// Paints highlights, and checks that the decoration station shows the same crown.
+    void expectHighlightsToBeCarriedOn() {
+        const Screenshot plain = screenshot();
+        paintHighlights();
+        const Screenshot painted = screenshot();
+        EXPECT_GT(painted.changedShare(plain, kCrown), 0.1);
+        play("tool 3 5\n until MixWaterScene\n enter DecorateScene\n wait 5");
+        EXPECT_LT(screenshot().changedShare(painted, kCrown), 0.02);
+    }
+};
+ON_EVERY_FRAME(DyeOnFrameTest);
+
+TEST_P(DyeOnFrameTest, TheBrushesDyeOneSectionAtATimeOnceAColourIsChosen) {
+    visit("ColorScene");
+    EXPECT_THAT(heard("analytics"), Contains("vivelle_noncore hairdye"));
+    EXPECT_THAT(heard("music"), Contains("hairdye/hairdye_bg.mp3"));
+    useOn("1 1", 1);
+    EXPECT_EQ(section(1), (_HairData{"pure", 1, 0, 4}));
+
+    for (int n = 1; n <= kHairSections; ++n) {
+        play(format("item %d", n + 3));
+        const Screenshot before = screenshot();
+        useOn("1 1", n);
+        EXPECT_EQ(section(n), (_HairData{"pure", 1, n + 2, 4}));
+        const Screenshot after = screenshot();
+        for (int other = 1; other <= kHairSections; ++other) {
+            EXPECT_NEAR(after.changedShare(before, around(other)), other == n, 0.2) << other;
+        }
+    }
+
+    play("tool 2 1\n item 5");
+    useOn("2 1", 3);
+    EXPECT_EQ(section(3), (_HairData{"mix", 1, 5, 4}));
+
+    const Screenshot dyed = screenshot();
+    visit("ColorScene");
+    EXPECT_LT(screenshot().changedShare(dyed, {{130, 400}, {70, 300}}), 0.01);
+    EXPECT_LT(screenshot().changedShare(dyed, {{440, 400}, {60, 300}}), 0.01);
+}
+
+TEST_P(DyeOnFrameTest, HighlightsGoUnderTheBrushComeOffWithTheSpongeAndAreCarriedOn) {
+    visit("ColorScene");
+    play("tool 3 2\n item 3\n wait 0.6");
+    const Screenshot plain = screenshot();
+    paintHighlights();
+    EXPECT_GT(screenshot().changedShare(plain, kCrown), 0.1);
+    EXPECT_EQ(screenshot().changedShare(plain, {{440, 560}, {70, 100}}), 0);
+
+    play("grab 3 1\n rub 220 780 420 780 30\n up\n wait 1.5");
+    EXPECT_LT(screenshot().changedShare(plain, kCrown), 0.01);
+    expectHighlightsToBeCarriedOn();
+}
+
+TEST_P(DyeOnFrameTest, APieceIsDyedWholeAndItsHighlightsAreCarriedOn) {
+    const GameData& data = *GameData::getInstance();
+    visitWithPiece("3 1", 2);
+    const Screenshot natural = screenshot();
+    rubIn("1 1");
+    EXPECT_EQ(timesHeard("tool/the stars flash.mp3"), 0);
+
+    play("item 8");
+    rubIn("1 1");
+    EXPECT_EQ(data.getColorPath(), "content/hair_dye/total/braids/pure/8/2.png");
+    EXPECT_GT(screenshot().changedShare(natural, kCrown), 0.8);
+    EXPECT_EQ(timesHeard("tool/the stars flash.mp3"), 1);
+
+    play("tool 2 1\n item 3");
+    rubIn("2 1");
+    EXPECT_EQ(data.getColorPath(), "content/hair_dye/total/braids/mix/2/3.png");
+    expectHighlightsToBeCarriedOn();
+}
+
+class ColorSceneTest : public HairStationTest<GameTest> {};
+
+TEST_F(ColorSceneTest, AColourBrushAfterTheHighlightBrushBringsBackTheColourNotTheHighlights) {
+    GameData& data = *GameData::getInstance();
+    data.setIsPiece(false);
+    data.setBunInId(2);
+    visit("ColorScene");
+    play("tool 1 1\n item 5");
+    rubIn("1 1");
+    const Screenshot dyed = screenshot();
+
+    play("tool 3 2\n item 3");
+    paintHighlights();
+    rubIn("1 1");
+    play("page 3");
+    EXPECT_EQ(data.getColorPath(), "content/hair_dye/total/bun/pure/5/2.png");
+    EXPECT_LT(screenshot().changedShare(dyed, kCrown), 0.01);
+}
+
+TEST_F(ColorSceneTest, EachSprayPuffsAndLeavesNoRequestToTheNextTool) {
+    visit("ColorScene");
+    for (const char* spray : {"1 2", "2 2", "3 4"})
+        useOn(spray, 3);
+    EXPECT_EQ(timesHeard("sound/hairstyle/spray_use.mp3"), 2);
+    EXPECT_EQ(timesHeard("sound/hairstyle/spray_pick.mp3"), 2);
+
+    play("grab 1 1\n move 30 880\n up\n wait 0.4");
+    EXPECT_FALSE(tool(1, 1).isActionLock());
+}
+
+}  // namespace
