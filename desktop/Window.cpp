@@ -84,6 +84,11 @@ Window::Window(Size frame, Mode mode, const SurfaceAttributes& attributes) : fra
 }
 
 Window::~Window() {
+#ifdef __SANITIZE_ADDRESS__
+    // Now instead of at exit: once the graphics driver is unloaded, the few kilobytes that its
+    // globals hold look leaked. The game has shut down by now, so nothing needs excusing.
+    __lsan_do_leak_check();
+#endif
     close();
 }
 

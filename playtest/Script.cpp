@@ -6,6 +6,7 @@
 #include "framework/services/TQVisibleRect.h"
 #include "playtest/GameAccess.h"
 #include "playtest/Inspection.h"
+#include "playtest/Monkey.h"
 #include "playtest/Session.h"
 
 using namespace engine;
@@ -43,6 +44,7 @@ void Script::addTouchCommands() {
         const Vec2 second = readPlace(words);
         finger_.rub(first, second, words.count());
     };
+    commands_["monkey"] = [this](Arguments& words) { Monkey(session_).play(words.count()); };
     commands_["back"] = [this](Arguments&) {
         director().getInput().addBackKey();
         session_.runFrame();

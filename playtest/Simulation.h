@@ -34,6 +34,7 @@ public:
     void touch(engine::TouchPhase phase, engine::Vec2 location, int finger = 0);
 
     engine::Rect getViewport() const { return window_.getViewport(); }
+    long getFrameCount() const { return frames_; }
     double getSeconds() const;
 
 private:
