@@ -24,9 +24,10 @@ constexpr long kGreatestClockOffset = 4'000;
 Simulation::Simulation(const Options& options)
     : window_(options.frame, Window::Mode::Offscreen, options.surface), seeds_(options.seed) {
     const long offset = static_cast<long>(seeds_() % kGreatestClockOffset);
+    // Like a real clock, it never reads the same twice.
     const auto clock = [this, offset] {
-        return kStartOfTime + std::chrono::microseconds(offset + frames_ * kMicrosecondsPerSecond /
-                                                                     kStepsPerSecond);
+        return kStartOfTime + std::chrono::microseconds(offset + readingsInFrame_++ +
+                                  frames_ * kMicrosecondsPerSecond / kStepsPerSecond);
     };
     setEnvironment({clock, [this] { return static_cast<std::uint32_t>(seeds_()); }});
     files().setPackageRoot(options.assets.empty() ? defaultPackageFolder() : options.assets);
@@ -44,6 +45,7 @@ Simulation::~Simulation() {
 
 void Simulation::step() {
     ++frames_;
+    readingsInFrame_ = 0;
     if (director().isAnimating()) {
         director().step();
     } else {

@@ -42,4 +42,5 @@ private:
     Window window_;
     std::mt19937 seeds_;
     long frames_ = 0;
+    long readingsInFrame_ = 0;
 };
