@@ -26,8 +26,9 @@ Simulation::Simulation(const Options& options)
     const long offset = static_cast<long>(seeds_() % kGreatestClockOffset);
     // Like a real clock, it never reads the same twice.
     const auto clock = [this, offset] {
-        return kStartOfTime + std::chrono::microseconds(offset + readingsInFrame_++ +
-                                  frames_ * kMicrosecondsPerSecond / kStepsPerSecond);
+        return kStartOfTime +
+               std::chrono::microseconds(offset + readingsInFrame_++ +
+                                         frames_ * kMicrosecondsPerSecond / kStepsPerSecond);
     };
     setEnvironment({clock, [this] { return static_cast<std::uint32_t>(seeds_()); }});
     files().setPackageRoot(options.assets.empty() ? defaultPackageFolder() : options.assets);

@@ -1,0 +1,80 @@
+// The two programs, as a shell sees them.
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "desktop/Package.h"
+#include "playtest/TemporaryFolder.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class ProgramsTest : public testing::Test {
+protected:
+    struct Outcome {
+        int status;
+        /// Standard output and standard error together.
+        std::string output;
+    };
+
+    /// Runs a shell command in an empty folder, with the programs on the path and no display.
+    Outcome run(const std::string& command) const {
+        const std::string programs = std::filesystem::path(defaultPackageFolder()).parent_path();
+        const std::string line =
+            "unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; cd '" +
+            folder_.getPath() + "'; export XDG_DATA_HOME=$PWD PATH='" + programs +
+            "':$PATH; exec 2>&1; " + command;
+        FILE* pipe = popen(line.c_str(), "r");
+        std::string output;
+        for (int byte; (byte = std::fgetc(pipe)) != EOF;)
+            output += static_cast<char>(byte);
+        const int status = pclose(pipe);
+        return {WEXITSTATUS(status), output};
+    }
+
+private:
+    TemporaryFolder folder_;
+};
+
+TEST_F(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SDL_VIDEODRIVER=x11 salon", "salon: no display"},
+        {"salon --assets nowhere", "salon: no asset package in nowhere"},
+        {"salon --frame 640", "salon: '640' is not a frame size"},
+        {"salon --loud", "salon: unknown option --loud"}};
+    for (const auto& [command, reason] : cases) {
+        const auto [status, output] = run(command);
+        EXPECT_EQ(status, 1) << command;
+        EXPECT_THAT(output, testing::StartsWith(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(ProgramsTest, AScriptThatCannotGoOnNamesItsLine) {
+    for (const std::string line :
+         {"dance", "up", "tap @nobody", "wait soon", "wait 1 2", "enter Nowhere", "page 1"}) {
+        const auto [status, output] =
+            run("printf '# A comment.\\nwait 0.1\\n" + line + "' | playtest --no-draw -");
+        EXPECT_EQ(status, 1) << line;
+        EXPECT_THAT(output, HasSubstr("playtest: line 3: "));
+    }
+}
+
+TEST_F(ProgramsTest, ASeedAlwaysPlaysTheSameDrawnOrNot) {
+    const auto playWith = [this](const std::string& options) {
+        const auto [status, output] = run(
+            "printf 'enter MixWaterScene\\nmonkey 150\\nshot a.png' | playtest --frame 160x240 " +
+            options + " - && cksum a.png");
+        EXPECT_EQ(status, 0) << output;
+        return output;
+    };
+    const std::string first = playWith("--seed 5");
+    EXPECT_THAT(first, HasSubstr(R"("event":"scene","value":"MixWaterScene"})"));
+    EXPECT_EQ(playWith("--seed 5 --no-draw"), first);
+    EXPECT_NE(playWith("--seed 6 --no-draw"), first);
+}
+
+}  // namespace
