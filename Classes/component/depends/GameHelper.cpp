@@ -101,12 +101,7 @@ void GameHelper::sendEmail(Node* node, Size size) {
 
 void GameHelper::changeSkinWithScale(Armature* armature, const std::string& boneName, Node* skin,
                                      float scale) {
-    Bone* bone = armature ? armature->getBone(boneName) : nullptr;
-    if (!bone || !skin) return;
-    skin->setPosition(bone->getData().position * (1 - scale));
-    skin->setScale(scale);
-    bone->addDisplay(skin, 0);
-    bone->changeDisplay(0);
+    if (placeScaledSkin(armature, boneName, skin, scale)) skin->setScale(scale);
 }
 
 Sprite* GameHelper::getScaleSprite(Sprite* sprite, float scale) {

@@ -91,7 +91,7 @@ bool Toolbox::percentToDo(float probability) {
 }
 
 bool Toolbox::checkBounds(double min, double max) {
-    return expect(min <= max, "最小值大于最大值错误");
+    return expect(min <= max, kReversedBounds);
 }
 
 int Toolbox::randomBetween(int min, int max) {
@@ -127,4 +127,14 @@ void Toolbox::removeLock() {
     if (Scene* scene = director().getRunningScene()) {
         scene->removeChild(scene->getChildByTag(kLockTag));
     }
+}
+
+bool Toolbox::placeScaledSkin(Armature* armature, const std::string& boneName, Node* skin,
+                              float scale) {
+    Bone* bone = armature ? armature->getBone(boneName) : nullptr;
+    if (!bone || !skin) return false;
+    skin->setPosition(bone->getData().position * (1 - scale));
+    bone->addDisplay(skin, 0);
+    bone->changeDisplay(0);
+    return true;
 }

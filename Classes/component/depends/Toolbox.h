@@ -68,6 +68,8 @@ public:
 protected:
     /// The tag of the layer that locks the screen.
     static constexpr int kLockTag = 0x8801;
+    static constexpr engine::Rgba kLockColor{255, 0, 0, 0};
+    static constexpr const char* kReversedBounds = "最小值大于最大值错误";
 
     /// Asserts that the bounds are in order, and answers whether they are.
     static bool checkBounds(double min, double max);
@@ -75,4 +77,8 @@ protected:
     static int randomBetween(int min, int max);
     /// Takes one lock layer off the running scene.
     static void removeLock();
+    /// Shows the node on the bone, where it belongs at that scale. False without the node or the
+    /// bone.
+    static bool placeScaledSkin(engine::Armature* armature, const std::string& boneName,
+                                engine::Node* skin, float scale);
 };

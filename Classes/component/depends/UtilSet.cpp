@@ -16,7 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr int kLockZ = 10000;
-constexpr Rgba kLockColor{255, 0, 0, 0};
 /// A bone's touch area is this share of its display.
 constexpr float kBoneAreaShare = 0.7f;
 

@@ -1,0 +1,9 @@
+#include "Classes/frame/HXSystemFunction.h"
+
+#include "Classes/frame/JBJniHelper.h"
+
+void HXSystemFunction::setMultipleTouchEnabled(bool enabled) {
+    JBJniHelper::_JniParams request;
+    request.create("", "setMultipleTouchEnabled", enabled);
+    JBJniHelper::getInstance()->invokeStatic(request);
+}
