@@ -7,6 +7,14 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+/// The software renderer loses a few kilobytes of its own when it compiles some shaders.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 using namespace engine;
@@ -86,7 +94,7 @@ Window::Window(Size frame, Mode mode, const SurfaceAttributes& attributes) : fra
 Window::~Window() {
 #ifdef __SANITIZE_ADDRESS__
     // Now instead of at exit: once the graphics driver is unloaded, the few kilobytes that its
-    // globals hold look leaked. The game has shut down by now, so nothing needs excusing.
+    // globals hold look leaked. The game has shut down by now.
     __lsan_do_leak_check();
 #endif
     close();

@@ -16,7 +16,7 @@ struct Rgb {
 };
 
 /// A colour with its opacity.
-struct Rgba {
+struct alignas(4) Rgba {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;

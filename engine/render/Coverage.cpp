@@ -1,16 +1,13 @@
 #include "engine/render/Coverage.h"
 
-#include "engine/render/Image.h"
-
 namespace engine {
 namespace {
 
-constexpr int kCell = 32;
 /// Filtering bleeds a picture this far past its last visible texel.
 constexpr float kBleed = 2;
 
 int cellsFor(float length) {
-    return static_cast<int>(std::ceil(length / kCell));
+    return static_cast<int>(std::ceil(length / Coverage::kCell));
 }
 
 }  // namespace
@@ -38,28 +35,26 @@ void Coverage::add(const Rect& area) {
     patches_.clear();
 }
 
-void Coverage::addVisiblePixels(const Image& image) {
-    const int width = image.getWidth();
-    for (int top = 0; top < image.getHeight(); top += kCell) {
-        const int bottom = std::min(top + kCell, image.getHeight());
-        for (int left = 0; left < width; left += kCell) {
-            const int right = std::min(left + kCell, width);
-            int minX = right, maxX = left, minY = bottom, maxY = top;
-            for (int y = top; y < bottom; ++y) {
-                const Rgba* row = &image.getPixels()[y * width];
-                int first = left, end = right;
-                while (first < end && row[first].a == 0)
-                    ++first;
-                while (first < end && row[end - 1].a == 0)
-                    --end;
-                if (first == end) continue;
-                minX = std::min(minX, first);
-                maxX = std::max(maxX, end);
-                minY = std::min(minY, y);
-                maxY = y + 1;
-            }
-            if (minX < maxX) add(Rect(minX, minY, maxX - minX, maxY - minY));
+void Coverage::addVisiblePixels(std::span<const Rgba> rows, int top) {
+    const int width = static_cast<int>(whole_.size.width);
+    const int height = static_cast<int>(rows.size()) / width;
+    for (int left = 0; left < width; left += kCell) {
+        const int right = std::min(left + kCell, width);
+        int minX = right, maxX = left, minY = height, maxY = 0;
+        for (int y = 0; y < height; ++y) {
+            const Rgba* row = &rows[y * width];
+            int first = left, end = right;
+            while (first < end && row[first].a == 0)
+                ++first;
+            while (first < end && row[end - 1].a == 0)
+                --end;
+            if (first == end) continue;
+            minX = std::min(minX, first);
+            maxX = std::max(maxX, end);
+            minY = std::min(minY, y);
+            maxY = y + 1;
         }
+        if (minX < maxX) add(Rect(minX, top + minY, maxX - minX, maxY - minY));
     }
 }
 

@@ -1,22 +1,26 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
-
-class Image;
 
 /// Roughly where a texture is not transparent, so that the rest need not be rasterised: most of a
 /// hair picture is empty. In texels, with y counting the rows as they are stored.
 class Coverage {
 public:
+    /// The side of the squares that are told apart.
+    static constexpr int kCell = 32;
+
     /// Nothing is covered at first.
     Coverage(int width, int height);
 
     void add(const Rect& area);
-    void addVisiblePixels(const Image& image);
+    /// At most `kCell` whole rows, the first of which is row `top`.
+    void addVisiblePixels(std::span<const Rgba> rows, int top);
     void clear();
 
     /// The box round all that is covered.

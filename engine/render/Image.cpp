@@ -3,82 +3,18 @@
 #include <png.h>
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
-
-// After <cstdio>, which it needs and doesn't include.
-#include <jpeglib.h>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/PictureReader.h"
 
 namespace engine {
-namespace {
-
-Ref<Image> blankIfPlausible(unsigned width, unsigned height) {
-    if (width > Image::kMaxSide || height > Image::kMaxSide) return nullptr;
-    return make<Image>(static_cast<int>(width), static_cast<int>(height));
-}
-
-Ref<Image> decodePng(const std::string& bytes) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return nullptr;
-    png.format = PNG_FORMAT_RGBA;
-    const Ref<Image> image = blankIfPlausible(png.width, png.height);
-    const bool whole =
-        image && png_image_finish_read(&png, nullptr, image->getPixels().data(), 0, nullptr);
-    png_image_free(&png);
-    return whole ? image : nullptr;
-}
-
-/// The JPEG library reports an error by never returning, so whatever needs destroying lives here,
-/// outside the function that is jumped back into.
-class JpegDecoder {
-public:
-    ~JpegDecoder() { jpeg_destroy_decompress(&jpeg_); }
-
-    Ref<Image> decode(const std::string& bytes) { return run(bytes) ? image_ : nullptr; }
-
-private:
-    bool run(const std::string& bytes) {
-        jpeg_.err = jpeg_std_error(&errors_);
-        jpeg_.client_data = &escape_;
-        errors_.output_message = [](j_common_ptr) {};
-        errors_.error_exit = [](j_common_ptr jpeg) {
-            std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1);
-        };
-        if (setjmp(escape_)) return false;
-
-        jpeg_create_decompress(&jpeg_);
-        jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        jpeg_read_header(&jpeg_, TRUE);
-        image_ = blankIfPlausible(jpeg_.image_width, jpeg_.image_height);
-        if (!image_) return false;
-        jpeg_.out_color_space = JCS_EXT_RGBA;
-        jpeg_start_decompress(&jpeg_);
-        while (jpeg_.output_scanline < jpeg_.output_height) {
-            JSAMPROW row = &image_->getPixels()[jpeg_.output_scanline * jpeg_.output_width].r;
-            jpeg_read_scanlines(&jpeg_, &row, 1);
-        }
-        // A file that is cut short only earns a warning.
-        return errors_.num_warnings == 0;
-    }
-
-    jpeg_decompress_struct jpeg_{};
-    jpeg_error_mgr errors_{};
-    std::jmp_buf escape_{};
-    Ref<Image> image_;
-};
-
-}  // namespace
 
 Ref<Image> Image::load(const std::string& name) {
-    const auto bytes = files().read(name);
-    if (!bytes) return nullptr;
-    const bool isJpeg = bytes->starts_with("\xff\xd8");
-    Ref<Image> image = isJpeg ? JpegDecoder().decode(*bytes) : decodePng(*bytes);
-    if (!image) reportBadFile(name);
-    return image;
+    const auto reader = PictureReader::open(name);
+    if (!reader) return nullptr;
+    const Ref<Image> image = make<Image>(reader->getWidth(), reader->getHeight());
+    return reader->read(image->getPixels()) ? image : nullptr;
 }
 
 Image::Image(int width, int height, Rgba fill)

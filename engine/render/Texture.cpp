@@ -3,59 +3,74 @@
 #include <GLES2/gl2.h>
 
 #include "engine/render/Image.h"
+#include "engine/render/PictureReader.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
-Size sizeOf(int width, int height) {
-    return {static_cast<float>(width), static_cast<float>(height)};
-}
-
-Rgba premultiply(Rgba pixel) {
-    const auto scaled = [&](int channel) {
-        return static_cast<std::uint8_t>((channel * pixel.a + kOpaque / 2) / kOpaque);
-    };
-    if (pixel.a == 0) return {};
-    return pixel.a == kOpaque ? pixel
-                              : Rgba{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+/// Answers whether every pixel is opaque.
+bool premultiply(std::span<Rgba> pixels) {
+    bool opaque = true;
+    for (Rgba& pixel : pixels) {
+        if (pixel.a == kOpaque) continue;
+        opaque = false;
+        const auto scaled = [alpha = pixel.a](unsigned channel) {
+            return static_cast<std::uint8_t>((channel * alpha + kOpaque / 2) / kOpaque);
+        };
+        pixel = pixel.a ? Rgba{scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a} : Rgba{};
+    }
+    return opaque;
 }
 
 }  // namespace
 
-Texture::Texture(const Image& image)
-    : size_(sizeOf(image.getWidth(), image.getHeight())),
-      opaque_(std::ranges::all_of(image.getPixels(), [](Rgba p) { return p.a == kOpaque; })),
-      coverage_(image.getWidth(), image.getHeight()) {
-    if (opaque_) {
-        coverage_.add({{}, size_});
-        upload(image.getPixels().data());
-        return;
-    }
-    coverage_.addVisiblePixels(image);
-    std::vector<Rgba> pixels(image.getPixels().begin(), image.getPixels().end());
-    for (Rgba& pixel : pixels)
-        pixel = premultiply(pixel);
-    upload(pixels.data());
+Ref<Texture> Texture::load(const std::string& name) {
+    const auto reader = PictureReader::open(name);
+    if (!reader) return nullptr;
+    const Ref<Texture> texture = make<Texture>(reader->getWidth(), reader->getHeight());
+    const bool whole = texture->fill([&](std::span<Rgba> rows, int) { return reader->read(rows); });
+    return whole ? texture : nullptr;
 }
 
-Texture::Texture(int width, int height) : size_(sizeOf(width, height)), coverage_(width, height) {
-    upload(nullptr);
+Texture::Texture(const Image& image) : Texture(image.getWidth(), image.getHeight()) {
+    fill([&](std::span<Rgba> rows, int top) {
+        std::ranges::copy(image.getPixels().subspan(top * image.getWidth(), rows.size()),
+                          rows.begin());
+        return true;
+    });
 }
 
-Texture::~Texture() {
-    if (renderer().isReady()) glDeleteTextures(1, &id_);
-}
-
-void Texture::upload(const void* pixels) {
+Texture::Texture(int width, int height)
+    : size_{static_cast<float>(width), static_cast<float>(height)}, coverage_(width, height) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size_.width),
-                 static_cast<GLsizei>(size_.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+Texture::~Texture() {
+    if (renderer().isReady()) glDeleteTextures(1, &id_);
+}
+
+bool Texture::fill(const std::function<bool(std::span<Rgba>, int)>& read) {
+    const int width = static_cast<int>(size_.width);
+    const int height = static_cast<int>(size_.height);
+    std::vector<Rgba> band(width * Coverage::kCell);
+    opaque_ = true;
+    for (int top = 0; top < height; top += Coverage::kCell) {
+        const int count = std::min(Coverage::kCell, height - top);
+        const auto rows = std::span(band).first(width * count);
+        if (!read(rows, top)) return false;
+        opaque_ &= premultiply(rows);
+        coverage_.addVisiblePixels(rows, top);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.data());
+    }
+    return true;
 }
 
 void Texture::generateMipmaps() {

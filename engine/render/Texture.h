@@ -1,15 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/render/Coverage.h"
 
 namespace engine {
+
+class Image;
 
 /// A picture on the graphics card, with premultiplied alpha, smooth filtering and clamped edges.
 /// One texel is one point. A picture's top row is at v = 0; what a `RenderTexture` has drawn is
 /// stored the other way up.
 class Texture : public Object {
 public:
+    /// Null, and reported, when the file is missing or damaged. See also `textures()`.
+    static Ref<Texture> load(const std::string& name);
     explicit Texture(const Image& image);
     /// With undefined content, to be drawn into.
     Texture(int width, int height);
@@ -26,7 +33,8 @@ private:
     friend class Framebuffer;
     friend class Renderer;
 
-    void upload(const void* pixels);
+    /// Has `read` fill one band of rows after another, and takes each over.
+    bool fill(const std::function<bool(std::span<Rgba> rows, int top)>& read);
 
     unsigned id_ = 0;
     Size size_;

@@ -3,16 +3,15 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/files/FileSystem.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 
 Texture* TextureCache::load(const std::string& name) {
     const std::string path = files().resolve(name);
     if (const auto cached = byPath_.find(path); cached != byPath_.end()) return cached->second;
-    const Ref<Image> image = Image::load(name);
-    if (!image) return nullptr;
-    return byPath_[path] = make<Texture>(*image);
+    const Ref<Texture> texture = Texture::load(name);
+    if (texture) byPath_[path] = texture;
+    return texture;
 }
 
 void TextureCache::loadLater(const std::string& name, std::function<void(Texture*)> onLoaded) {
