@@ -25,8 +25,7 @@ std::optional<Number> parse(std::string_view text) {
 
 Arguments::Arguments(const std::string& line) {
     std::istringstream stream(line);
-    for (std::string word; stream >> word;)
-        words_.push_back(word);
+    for (std::string word; stream >> word;) words_.push_back(word);
 }
 
 std::string Arguments::word() {

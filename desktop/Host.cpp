@@ -49,8 +49,7 @@ bool Host::run() {
             nextStep = Clock::now();
             continue;
         }
-        while (SDL_PollEvent(&event))
-            handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
 
         // A step that is all but due runs now: a display in time with the steps then never sees
         // none in one frame and two in the next.

@@ -87,8 +87,7 @@ void Monkey::play(long frames) {
         if (director().isInTransition()) {
             hasLookedRound = false;
         } else if (!std::exchange(hasLookedRound, true)) {
-            while (chance(0.8f))
-                swipe();
+            while (chance(0.8f)) swipe();
         }
         (this->*kMoves[pickMove(random_)])();
     }
@@ -134,8 +133,7 @@ void Monkey::swipe() {
     do {
         press(first_, pickIn(inWorld(kStripArea)) - Vec2{length / 4, 0});
         const Vec2 stride = Vec2{length, between(-20, 20)} / kSwipeMoves;
-        for (int move = 0; move < kSwipeMoves; ++move)
-            first_.jumpTo(first_.getPlace() + stride);
+        for (int move = 0; move < kSwipeMoves; ++move) first_.jumpTo(first_.getPlace() + stride);
         if (chance(0.2f)) interfere();
         letGo(first_);
         session_.wait(between(0, 0.3f));

@@ -75,8 +75,7 @@ void Session::runFrame() {
 }
 
 void Session::wait(float seconds) {
-    for (long frame = std::lround(seconds * kStepsPerSecond); frame > 0; --frame)
-        runFrame();
+    for (long frame = std::lround(seconds * kStepsPerSecond); frame > 0; --frame) runFrame();
 }
 
 void Session::waitUntil(const std::string& what, const std::function<bool()>& condition) {

@@ -54,8 +54,7 @@ char32_t takeCharacter(std::string_view& utf8) {
 
 void appendCharacter(std::string& utf8, char32_t character) {
     std::size_t tails = kFirstWithTails.size() - 1;
-    while (character < kFirstWithTails[tails])
-        --tails;
+    while (character < kFirstWithTails[tails]) --tails;
     utf8 += static_cast<char>(kLeadMarks[tails] | character >> tails * kTailBits);
     while (tails-- > 0)
         utf8 += static_cast<char>(kTailMark | (character >> tails * kTailBits & kTailMask));

@@ -54,8 +54,7 @@ bool ChooseScene::init() {
 }
 
 void ChooseScene::initUI() {
-    for (int number = 1; number <= kModelCount; ++number)
-        showBanner(number, false);
+    for (int number = 1; number <= kModelCount; ++number) showBanner(number, false);
 }
 
 void ChooseScene::showBanner(int number, bool visible) {

@@ -77,8 +77,7 @@ void ColorScene::replaceModel() {
 
 void ColorScene::initSaveBoneNames(BoneNames& names) {
     if (inParts_) {
-        for (int n = 1; n <= kHairSections; ++n)
-            names.push_back(strandBone(n));
+        for (int n = 1; n <= kHairSections; ++n) names.push_back(strandBone(n));
     } else {
         names.push_back(kChosenPieceBone);
     }

@@ -114,6 +114,5 @@ void MixLayer::changeBoneSkin(const std::string& bone, const std::string& pictur
 }
 
 void MixLayer::changeBoneSkinWithList(const std::vector<std::string>& bones, int index) {
-    for (const std::string& bone : bones)
-        changeBoneSkin(bone, index);
+    for (const std::string& bone : bones) changeBoneSkin(bone, index);
 }

@@ -166,8 +166,7 @@ void WashScene::soakHair() {
 void WashScene::toolMove(Tool* tool) {
     const auto* lather = isShampoo(tool) ? dynamic_cast<Logic_3*>(tool->getLogic()) : nullptr;
     if (!lather) return;
-    for (Node* foam : lather->getLogicResults())
-        foam->setZ(kFoamZ);
+    for (Node* foam : lather->getLogicResults()) foam->setZ(kFoamZ);
 }
 
 void WashScene::toolEnd(Tool* /*tool*/) {

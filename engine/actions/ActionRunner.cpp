@@ -34,8 +34,7 @@ void ActionRunner::advance(float seconds) {
 }
 
 void ActionRunner::clear() {
-    for (const auto& run : std::exchange(runs_, {}))
-        run->stopped = true;
+    for (const auto& run : std::exchange(runs_, {})) run->stopped = true;
 }
 
 ActionRunner& actionRunner() {

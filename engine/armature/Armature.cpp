@@ -66,8 +66,7 @@ Bone* Armature::getBone(std::string_view name) const {
 }
 
 void Armature::setBlend(Blend blend) {
-    for (Bone* bone : bones_)
-        bone->setBlend(blend);
+    for (Bone* bone : bones_) bone->setBlend(blend);
 }
 
 bool Armature::play(const std::string& movement) {

@@ -51,6 +51,7 @@ public:
 
     void update(float seconds) override;
     Transform getTransform() const override;
+    Rect getContentBox() const override { return {-getAnchorInPoints(), getContentSize()}; }
 
 private:
     void fitToDisplays();

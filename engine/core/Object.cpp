@@ -38,8 +38,7 @@ void keepForThisStep(Ref<const Object> object) {
 
 void drainReleasePool() {
     // A destructor may hand further objects to the pool.
-    while (!releasePool().empty())
-        std::exchange(releasePool(), {});
+    while (!releasePool().empty()) std::exchange(releasePool(), {});
 }
 
 }  // namespace engine

@@ -44,8 +44,7 @@ void Scheduler::advance(float seconds) {
     // The copy keeps every timer whole until the list is in order again: a callback, or the
     // destruction of what one has captured, may come back here.
     const auto due = timers_;
-    for (const auto& timer : due)
-        advance(*timer, seconds);
+    for (const auto& timer : due) advance(*timer, seconds);
     std::erase_if(timers_, [](const auto& timer) { return timer->cancelled || !timer->owner; });
 }
 
@@ -60,8 +59,7 @@ void Scheduler::advance(Timer& timer, float seconds) {
 }
 
 void Scheduler::clear() {
-    for (const auto& timer : std::exchange(timers_, {}))
-        timer->cancelled = true;
+    for (const auto& timer : std::exchange(timers_, {})) timer->cancelled = true;
 }
 
 Scheduler& scheduler() {

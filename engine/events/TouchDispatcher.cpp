@@ -42,16 +42,14 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Finger>& fing
 
 void TouchDispatcher::cancelAll(Node* scene) {
     std::vector<Finger> fingers;
-    for (const auto& [id, contact] : contacts_)
-        fingers.push_back({id, contact.touch.location});
+    for (const auto& [id, contact] : contacts_) fingers.push_back({id, contact.touch.location});
     dispatch(TouchPhase::Cancelled, fingers, scene);
 }
 
 std::vector<TouchDispatcher::Target> TouchDispatcher::targetsFromTop(Node& scene) {
     std::vector<Target> targets;
     scene.forEachInDrawOrder([&](Node& node) {
-        for (const auto& listener : node.getTouchListeners())
-            targets.push_back({&node, listener});
+        for (const auto& listener : node.getTouchListeners()) targets.push_back({&node, listener});
     });
     std::ranges::stable_sort(targets, {}, [](const Target& t) { return t.node->getGlobalZ(); });
     std::ranges::reverse(targets);

@@ -28,8 +28,7 @@ void FileSystem::setWritablePath(const std::string& folder) {
 std::vector<std::string> FileSystem::candidates(const std::string& name) const {
     if (name.starts_with('/')) return {name};
     std::vector<std::string> paths;
-    for (const std::string& folder : searchPaths_)
-        paths.push_back(root_ + folder + "/" + name);
+    for (const std::string& folder : searchPaths_) paths.push_back(root_ + folder + "/" + name);
     paths.push_back(root_ + name);
     return paths;
 }

@@ -44,10 +44,8 @@ void Coverage::addVisiblePixels(std::span<const Rgba> rows, int top) {
         for (int y = 0; y < height; ++y) {
             const Rgba* row = &rows[y * width];
             int first = left, end = right;
-            while (first < end && row[first].a == 0)
-                ++first;
-            while (first < end && row[end - 1].a == 0)
-                --end;
+            while (first < end && row[first].a == 0) ++first;
+            while (first < end && row[end - 1].a == 0) --end;
             if (first == end) continue;
             minX = std::min(minX, first);
             maxX = std::max(maxX, end);
@@ -73,8 +71,7 @@ void Coverage::findPatches() const {
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column) {
             const int first = column;
-            while (column < columns_ && cells_[row * columns_ + column])
-                ++column;
+            while (column < columns_ && cells_[row * columns_ + column]) ++column;
             if (column == first) continue;
 
             const Rect run = Rect(first * kCell, row * kCell, (column - first) * kCell, kCell)

@@ -70,8 +70,7 @@ private:
     }
 
     [[gnu::noinline]] void lookUp(Rgba* row) const {
-        for (const png_byte index : indices_)
-            *row++ = palette_[index];
+        for (const png_byte index : indices_) *row++ = palette_[index];
     }
 
     static void takeBytes(png_structp png, png_bytep destination, std::size_t count) {

@@ -51,8 +51,7 @@ void setPixelBox(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& box
 
 Rect boxAround(std::span<const Vertex> vertices) {
     Rect box{vertices.front().position, {}};
-    for (const Vertex& vertex : vertices)
-        box = box.including(vertex.position);
+    for (const Vertex& vertex : vertices) box = box.including(vertex.position);
     return box;
 }
 
@@ -90,8 +89,7 @@ void Renderer::drawInto(const RenderTarget& target, const Drawing& drawing) {
     passes_.push_back({target, target.viewport});
     applyPass();
     drawing();
-    for (const auto& [order, postponed] : std::exchange(passes_.back().later, {}))
-        postponed();
+    for (const auto& [order, postponed] : std::exchange(passes_.back().later, {})) postponed();
     flush();
     passes_.pop_back();
     if (passes_.empty()) {
@@ -155,8 +153,7 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
         flush();
         material_ = material;
     }
-    for (const std::uint16_t index : indices)
-        vertices_.push_back(vertices[index]);
+    for (const std::uint16_t index : indices) vertices_.push_back(vertices[index]);
 }
 
 void Renderer::clipToRect(const Rect& area, const Drawing& drawing) {

@@ -19,8 +19,7 @@ Node* Node::create() {
 }
 
 Node::~Node() {
-    for (const auto& child : children_)
-        child->parent_ = nullptr;
+    for (const auto& child : children_) child->parent_ = nullptr;
     removeAllTouchListeners();
 }
 
@@ -65,8 +64,7 @@ void Node::removeFromParent(bool withCleanup) {
 }
 
 void Node::removeAllChildren() {
-    for (const auto& child : std::vector(children_))
-        removeChild(child);
+    for (const auto& child : std::vector(children_)) removeChild(child);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -95,8 +93,7 @@ void Node::forEachInDrawOrder(const std::function<void(Node&)>& visitor) {
     }
     visitor(*this);
     if (mounted_) mounted_->forEachInDrawOrder(visitor);
-    for (; child != children_.end(); ++child)
-        (*child)->forEachInDrawOrder(visitor);
+    for (; child != children_.end(); ++child) (*child)->forEachInDrawOrder(visitor);
 }
 
 bool Node::isWithin(const Node* root) const {
@@ -113,6 +110,10 @@ void Node::mount(Node* display) {
 void Node::setZ(int z) {
     if (z == z_) return;
     z_ = z;
+    bringToFront();
+}
+
+void Node::bringToFront() {
     if (!parent_) return;
     Ref<Node> held = this;
     std::erase(parent_->children_, this);
@@ -189,8 +190,7 @@ void Node::removeTouchListener(TouchListener* listener) {
 }
 
 void Node::removeAllTouchListeners() {
-    for (const auto& listener : std::exchange(touchListeners_, {}))
-        listener->remove();
+    for (const auto& listener : std::exchange(touchListeners_, {})) listener->remove();
 }
 
 void Node::tellChildren(void (Node::*notification)()) {
@@ -246,8 +246,7 @@ void Node::drawTree(const DrawContext& own, const DrawContext& forChildren) {
     }
     drawSelf(own);
     if (mounted_) mounted_->render(forChildren);
-    for (; next < children_.size(); ++next)
-        children_[next]->render(forChildren);
+    for (; next < children_.size(); ++next) children_[next]->render(forChildren);
 }
 
 void Node::drawSelf(const DrawContext& context) {

@@ -77,6 +77,8 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getZ() const { return z_; }
     void setZ(int z);
+    /// Puts the node in front of its siblings of the same z.
+    void bringToFront();
     /// Above nought, the node itself (not its children) is drawn after, and hears touches before,
     /// every node with a lower global z, wherever it stands in the tree.
     float getGlobalZ() const { return globalZ_; }
@@ -115,9 +117,11 @@ public:
     Vec2 toLocal(Vec2 worldPoint) const { return getWorldTransform().inverse().apply(worldPoint); }
     /// A world point in the space that this node's position is given in.
     Vec2 toParentSpace(Vec2 worldPoint) const;
+    /// Where the content lies in this node's own space.
+    virtual Rect getContentBox() const { return {{}, size_}; }
     /// The upright box round the content, in the parent's space.
-    Rect getBoundingBox() const { return getTransform().apply(Rect{{}, size_}); }
-    Rect getWorldBox() const { return getWorldTransform().apply(Rect{{}, size_}); }
+    Rect getBoundingBox() const { return getTransform().apply(getContentBox()); }
+    Rect getWorldBox() const { return getWorldTransform().apply(getContentBox()); }
     /// Whether the bounding box holds a world point, edges included.
     bool boxContains(Vec2 worldPoint) const;
 

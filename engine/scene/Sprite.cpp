@@ -59,8 +59,7 @@ void Sprite::draw(const DrawContext& context) {
     } else if (!placement.isUpright()) {
         drawPatch(texture.getCoverage().getBounds());  // Slanted patches would show seams.
     } else {
-        for (const Rect& patch : texture.getCoverage().getPatches())
-            drawPatch(patch);
+        for (const Rect& patch : texture.getCoverage().getPatches()) drawPatch(patch);
     }
 }
 

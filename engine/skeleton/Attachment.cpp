@@ -50,8 +50,7 @@ void Attachment::bendAround(std::span<const Vec2> pivots) {
 
 Rect Attachment::getBounds() const {
     Rect bounds{points.empty() ? Vec2{} : points.front().rest, {}};
-    for (const Point& point : points)
-        bounds = bounds.including(point.rest);
+    for (const Point& point : points) bounds = bounds.including(point.rest);
     return bounds;
 }
 

@@ -50,8 +50,7 @@ SkeletonAnimation::SkeletonAnimation(std::unique_ptr<SkeletonData> data, float s
     : data_(std::move(data)),
       fromPicture_(Transform::posed({}, 0, {scale, -scale}) * Transform::moved(-data_->origin)),
       player_(*data_) {
-    for (std::size_t i = 0; i < data_->slots.size(); ++i)
-        slots_.emplace_back(*this, i);
+    for (std::size_t i = 0; i < data_->slots.size(); ++i) slots_.emplace_back(*this, i);
     setSkin(SkeletonData::kDefaultSkin);
 }
 
@@ -102,15 +101,13 @@ const Attachment* SkeletonAnimation::findAttachment(std::size_t slot,
 
 std::vector<Transform> SkeletonAnimation::getBoneTransforms(const Transform& outer) const {
     std::vector<Transform> bones = player_.getPose().getTransforms(*data_);
-    for (Transform& bone : bones)
-        bone = outer * fromPicture_ * bone;
+    for (Transform& bone : bones) bone = outer * fromPicture_ * bone;
     return bones;
 }
 
 void SkeletonAnimation::draw(const DrawContext& context) {
     const std::vector<Transform> bones = getBoneTransforms(context.transform);
-    for (const Slot& slot : slots_)
-        drawSlot(slot, bones, context);
+    for (const Slot& slot : slots_) drawSlot(slot, bones, context);
 }
 
 void SkeletonAnimation::drawSlot(const Slot& slot, const std::vector<Transform>& bones,

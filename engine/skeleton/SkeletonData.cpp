@@ -39,18 +39,14 @@ public:
 
     void read(const Json& json) {
         data_.origin = json.value("origin", Vec2{});
-        for (const Json& bone : json.at("bones"))
-            readBone(bone);
-        for (const Json& slot : json.at("slots"))
-            readSlot(slot);
+        for (const Json& bone : json.at("bones")) readBone(bone);
+        for (const Json& slot : json.at("slots")) readSlot(slot);
         data_.skins[SkeletonData::kDefaultSkin];
-        for (const auto& [name, skin] : memberOf(json, "skins").items())
-            readSkin(name, skin);
+        for (const auto& [name, skin] : memberOf(json, "skins").items()) readSkin(name, skin);
         for (std::size_t slot = 0; slot < data_.slots.size(); ++slot) {
             provideAttachment(slot, data_.slots[slot].attachment);
         }
-        for (const auto& [name, clip] : memberOf(json, "animations").items())
-            readClip(name, clip);
+        for (const auto& [name, clip] : memberOf(json, "animations").items()) readClip(name, clip);
     }
 
 private:
@@ -109,8 +105,7 @@ private:
                     "a bad grid in " + name);
             attachment.cover(area, columns, rows);
         }
-        for (auto& point : attachment.points)
-            point.rest += json.value("offset", Vec2{});
+        for (auto& point : attachment.points) point.rest += json.value("offset", Vec2{});
         if (attachment.kind == AttachmentKind::SkinnedMesh) readWeights(json, attachment);
         return attachment;
     }
@@ -142,8 +137,7 @@ private:
             auto& weights = json.at("weights").at(i).get_to(mesh.points[i].weights);
             const float sum = std::accumulate(weights.begin(), weights.end(), 0.0f);
             require(weights.size() == pivots.size() && sum > 0, "bad weights in " + mesh.name);
-            for (float& weight : weights)
-                weight /= sum;
+            for (float& weight : weights) weight /= sum;
         }
     }
 

@@ -5,8 +5,7 @@ namespace engine {
 SkeletonPose SkeletonPose::atRest(const SkeletonData& data) {
     SkeletonPose pose;
     pose.bones.resize(data.bones.size());
-    for (const auto& slot : data.slots)
-        pose.slots.push_back({slot.color});
+    for (const auto& slot : data.slots) pose.slots.push_back({slot.color});
     return pose;
 }
 

@@ -39,8 +39,7 @@ Ref<Timeline> readTimeline(const Json& json, Node& root) {
     }
     const auto timeline = make<Timeline>(root, std::move(clips));
     // A single name iterates as a list of one.
-    for (const Json& name : memberOf(json, "start"))
-        timeline->showStartOf(name.get<std::string>());
+    for (const Json& name : memberOf(json, "start")) timeline->showStartOf(name.get<std::string>());
     return timeline;
 }
 

@@ -31,8 +31,7 @@ void Panel::layOut() {
     std::erase_if(placed_, [this](const Placed& placed) {
         return !placed.node || placed.node->getParent() != this;
     });
-    for (Placed& placed : placed_)
-        follow(placed);
+    for (Placed& placed : placed_) follow(placed);
     if (arrangement_ != Arrangement::Free) lineUp();
 }
 

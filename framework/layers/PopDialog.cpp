@@ -56,13 +56,10 @@ bool PopDialog::ask(const std::string& key) {
     const auto show = [this](const char* name, bool visible) {
         if (Node* node = findViewByName(getRootNode(), name)) node->setVisible(visible);
     };
-    for (const char* question : {kAskQuit, kAskMap, kAskHome})
-        show(question, key == question);
+    for (const char* question : {kAskQuit, kAskMap, kAskHome}) show(question, key == question);
     const bool quitting = key == kAskQuit;
-    for (const char* button : {kYes, kNo})
-        show(button, quitting);
-    for (const char* button : {kLeave, kStay})
-        show(button, !quitting);
+    for (const char* button : {kYes, kNo}) show(button, quitting);
+    for (const char* button : {kLeave, kStay}) show(button, !quitting);
     const Node* decline = findViewByName<Widget>(getRootNode(), quitting ? kNo : kStay);
     return decline && !decline->getBoundingBox().isEmpty();
 }

@@ -64,8 +64,7 @@ void GridView::setItems(Items items) {
     container_->removeAllChildren();
     items_ = std::move(items);
     std::erase(items_, nullptr);
-    for (const auto& item : items_)
-        container_->addChild(item);
+    for (const auto& item : items_) container_->addChild(item);
     scrolled_ = 0;
     refresh();
 }

@@ -7,8 +7,7 @@ using namespace engine;
 void OperateLogic_rect::dataRefresh() {
     OperateLogic::dataRefresh();
     partRects_.clear();
-    for (const Bone* bone : findParts(getData().boneName))
-        addPart(*bone);
+    for (const Bone* bone : findParts(getData().boneName)) addPart(*bone);
 }
 
 std::string OperateLogic_rect::isInRect(Vec2 point) const {

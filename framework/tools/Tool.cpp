@@ -45,8 +45,7 @@ bool Tool::init(const std::string& defaultImg, const std::string& selectImg,
 
     setAnchor(kAnchorCentre);
     setContentSize((normal_->getTexture() ? normal_ : use_)->getContentSize());
-    for (const auto& sprite : getChildren())
-        sprite->setPosition(getContentSize().centre());
+    for (const auto& sprite : getChildren()) sprite->setPosition(getContentSize().centre());
     saveOriginPos();
     return true;
 }
@@ -82,8 +81,7 @@ void Tool::saveOriginPos() {
 
 void Tool::stopToolAction() {
     stopAllActions();
-    for (Sprite* sprite : {normal_.get(), select_.get(), use_.get()})
-        sprite->stopAllActions();
+    for (Sprite* sprite : {normal_.get(), select_.get(), use_.get()}) sprite->stopAllActions();
 }
 
 Vec2 Tool::getResponsePointAt(Vec2 finger) const {

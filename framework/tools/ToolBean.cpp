@@ -9,7 +9,6 @@ std::vector<std::string> splitBraced(const std::string& cell) {
 
     std::vector<std::string> entries;
     std::istringstream list(cell.substr(open + 1, close - open - 1));
-    for (std::string entry; std::getline(list, entry, ',');)
-        entries.push_back(entry);
+    for (std::string entry; std::getline(list, entry, ',');) entries.push_back(entry);
     return entries;
 }

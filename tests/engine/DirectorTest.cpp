@@ -111,8 +111,7 @@ TEST_F(DirectorTest, TouchesGoFromTheTopDownUntilOneIsSwallowed) {
     Witness* top = show(witness("top"), 1);
     told();
     press({0, 0});
-    for (const float x : {5, 10, 15})
-        director().getInput().addTouch(TouchPhase::Moved, 0, {x, 0});
+    for (const float x : {5, 10, 15}) director().getInput().addTouch(TouchPhase::Moved, 0, {x, 0});
     step();
     EXPECT_THAT(told(), ElementsAre("top down", "middle down", "top moved 15", "middle moved 15"));
 

@@ -112,8 +112,7 @@ TEST_F(RenderTest, BadPicturesAndShadersGiveNullAndOneLogLine) {
     writeFile("short.png", whole.substr(0, whole.size() / 2));
     writeFile("noise.jpg", "\xff\xd8 and then nonsense");
     const std::vector<std::string> names{"absent.png", "empty.png", "short.png", "noise.jpg"};
-    for (const std::string& name : names)
-        EXPECT_EQ(Sprite::create(name), nullptr) << name;
+    for (const std::string& name : names) EXPECT_EQ(Sprite::create(name), nullptr) << name;
     EXPECT_EQ(missingFiles, names);
 
     EXPECT_EQ(shaders().build(kStandardVertexShader, "nonsense"), nullptr);

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "Classes/frame/HXSystemFunction.h"
+#include "Classes/component/helper/HXSystemFunction.h"
 #include "Classes/frame/JBJniHelper.h"
 
 namespace {

@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Short, MonkeyTest,
 /// A million frames in all; scripts/soak runs them.
 std::vector<Romp> longRomps() {
     std::vector<Romp> romps;
-    for (unsigned seed = 101; seed <= 120; ++seed)
-        romps.push_back({seed, 50'000, ""});
+    for (unsigned seed = 101; seed <= 120; ++seed) romps.push_back({seed, 50'000, ""});
     return romps;
 }
 

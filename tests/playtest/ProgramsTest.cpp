@@ -29,8 +29,7 @@ protected:
             "':$PATH; exec 2>&1; " + command;
         FILE* pipe = popen(line.c_str(), "r");
         std::string output;
-        for (int byte; (byte = std::fgetc(pipe)) != EOF;)
-            output += static_cast<char>(byte);
+        for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
         const int status = pclose(pipe);
         return {WEXITSTATUS(status), output};
     }

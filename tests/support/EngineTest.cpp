@@ -57,6 +57,10 @@ EngineTest::~EngineTest() {
     audio().setObserver({});
 }
 
+void EngineTest::TearDown() {
+    touchDispatcher().cancelAll(director().getRunningScene());
+}
+
 void EngineTest::useRealPackage() {
     files().setPackageRoot(defaultPackageFolder());
     files().setSearchPaths({"ui", "content", "studio", "sound", "particle"});
@@ -94,8 +98,7 @@ Scene& EngineTest::scene() {
 }
 
 void EngineTest::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame)
-        simulation_->step();
+    for (int frame = 0; frame < frames; ++frame) simulation_->step();
 }
 
 void EngineTest::wait(float seconds) {

@@ -38,6 +38,8 @@ class EngineTest : public testing::Test {
 protected:
     explicit EngineTest(engine::Size frame = {640, 960});
     ~EngineTest() override;
+    /// Cancels the fingers that are left down, while what their handlers use is still there.
+    void TearDown() override;
 
     /// Looks names up in the game's own package instead.
     void useRealPackage();

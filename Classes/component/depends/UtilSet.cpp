@@ -52,8 +52,7 @@ void UtilSet::randomNotRepeat(int min, int max, int count, std::vector<int>& dra
     checkBounds(min, max);
     reseed();
     std::vector<int> pool;
-    for (long number = min; number <= max; ++number)
-        pool.push_back(static_cast<int>(number));
+    for (long number = min; number <= max; ++number) pool.push_back(static_cast<int>(number));
     for (; count > 0 && !pool.empty(); --count) {
         const auto choice = pool.begin() + lrand48() % std::ssize(pool);
         drawn.push_back(*choice);

@@ -47,8 +47,7 @@ Armature* createBareModel() {
     if (!model) return nullptr;
     TQVisibleRect::setPosition(model, kModelPlace.x, kModelPlace.y);
     model->playIndex(0);
-    for (const char* name : kAccessoryBones)
-        changeDisplay(*model, name, Bone::kNoDisplay);
+    for (const char* name : kAccessoryBones) changeDisplay(*model, name, Bone::kNoDisplay);
     for (const char* name : kMakeUpBones) {
         if (Node* layer = model->getDisplay(name)) layer->setOpacity(0);
     }
@@ -71,8 +70,7 @@ void dressHairInParts(Armature& model) {
 }
 
 void dressHairAsPiece(Armature& model, const std::string& picture) {
-    for (int n = 1; n <= kHairSections; ++n)
-        changeDisplay(model, partBone(n), Bone::kNoDisplay);
+    for (int n = 1; n <= kHairSections; ++n) changeDisplay(model, partBone(n), Bone::kNoDisplay);
     showPicture(model, kDyedPieceBone, picture);
 }
 

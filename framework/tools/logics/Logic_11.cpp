@@ -40,8 +40,7 @@ void Logic_11::touchDown(Vec2 point) {
 
 void Logic_11::touchMove(Vec2 previous, Vec2 current) {
     OperateLogic::touchMove(previous, current);
-    for (ScribbleArmatureNode* canvas : canvases_)
-        canvas->paint(previous, current);
+    for (ScribbleArmatureNode* canvas : canvases_) canvas->paint(previous, current);
 }
 
 void Logic_11::touchEnd(Vec2 point) {

@@ -35,6 +35,5 @@ void Logic_4::clearResults() {
 }
 
 void Logic_4::addNode(const std::vector<Ref<Node>>& bubbles) {
-    for (Node* bubble : bubbles)
-        addResult(bubble);
+    for (Node* bubble : bubbles) addResult(bubble);
 }

@@ -111,8 +111,7 @@ TEST_F(ColorSceneTest, AColourBrushAfterTheHighlightBrushBringsBackTheColourNotT
 
 TEST_F(ColorSceneTest, EachSprayPuffsAndLeavesNoRequestToTheNextTool) {
     visit("ColorScene");
-    for (const char* spray : {"1 2", "2 2", "3 4"})
-        useOn(spray, 3);
+    for (const char* spray : {"1 2", "2 2", "3 4"}) useOn(spray, 3);
     EXPECT_EQ(timesHeard("sound/hairstyle/spray_use.mp3"), 2);
     EXPECT_EQ(timesHeard("sound/hairstyle/spray_pick.mp3"), 2);
 

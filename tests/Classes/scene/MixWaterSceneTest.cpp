@@ -24,8 +24,7 @@ protected:
 
     void tapBottle(int number) { play(format("tap @magic_bottle%d", number)); }
     void findAllTargets() {
-        for (int shelf : {2, 0, 1})
-            tapBottle(targets[shelf]);
+        for (int shelf : {2, 0, 1}) tapBottle(targets[shelf]);
         play("wait 0.6");
     }
     /// Moves the finger that holds the stick to and fro round a point, one move a frame.
@@ -44,8 +43,7 @@ protected:
 
 TEST_P(MixWaterSceneTest, OnlyAPicturedBottlePoursAndOthersGetAHint) {
     ASSERT_EQ(targets.size(), 3u);
-    for (int shelf = 0; shelf < 3; ++shelf)
-        EXPECT_EQ((targets[shelf] - 1) / 5, shelf);
+    for (int shelf = 0; shelf < 3; ++shelf) EXPECT_EQ((targets[shelf] - 1) / 5, shelf);
 
     const Rect aboveBowl{90, 340, 460, 140};
     const Screenshot before = screenshot();

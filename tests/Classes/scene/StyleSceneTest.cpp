@@ -83,8 +83,7 @@ protected:
     void SetUp() override { visit("StyleScene"); }
 
     static void reportMoves(int count) {
-        for (int i = 0; i < count; ++i)
-            postLogicEvent(kLogicMove, {&tool(3, 1), kChosenPieceBone});
+        for (int i = 0; i < count; ++i) postLogicEvent(kLogicMove, {&tool(3, 1), kChosenPieceBone});
     }
 };
 
@@ -92,16 +91,14 @@ TEST_F(StyleSceneTest, ACutKeepsTheSectionsOwnStyle) {
     useOn("2 1", 1);
     play("tool 2 2\n item 4");
     useOn("2 2", 3);
-    for (int n : {1, 2, 3})
-        useOn("1 1", n);
+    for (int n : {1, 2, 3}) useOn("1 1", n);
     EXPECT_EQ(section(1), (_HairData{"pure", kStraightStyle, 0, 3}));
     EXPECT_EQ(section(2), (_HairData{"pure", 1, 0, 3}));
     EXPECT_EQ(section(3), (_HairData{"pure", 5, 0, 3}));
 }
 
 TEST_F(StyleSceneTest, HairThatWasCutAwayCannotBePicked) {
-    for (int n : {3, 3, 4, 4})
-        useOn("1 1", n);
+    for (int n : {3, 3, 4, 4}) useOn("1 1", n);
     for (const char* place : {"1 1", "1 2", "2 1"}) {
         play(format("grab %s\n move 470 340\n up\n wait 1.4", place));
     }

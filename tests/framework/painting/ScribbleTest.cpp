@@ -65,8 +65,7 @@ TEST_F(ScribbleTest, EachBrushTypeCombinesInItsOwnWay) {
                                           {BrushType::BuildUp, 30, 100}}) {
         canvas->resetCanvas();
         canvas->useBrush(type);
-        for (int i = 0; i < dabs; ++i)
-            canvas->paint({350, 520});
+        for (int i = 0; i < dabs; ++i) canvas->paint({350, 520});
         EXPECT_TRUE(isNear(pixelAt({350, 520}), {red, 0, 0, 255})) << static_cast<int>(type);
     }
 

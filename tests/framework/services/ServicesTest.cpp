@@ -43,8 +43,7 @@ TEST_F(ServicesTest, TablesSurviveQuotesLineEndingsAndDamagedRows) {
 }
 
 TEST_F(ServicesTest, TheSoundSwitchSilencesEverythingAndOutlivesTheRun) {
-    for (const char* name : {"a.mp3", "b.mp3", "loop.mp3"})
-        writeSound(name);
+    for (const char* name : {"a.mp3", "b.mp3", "loop.mp3"}) writeSound(name);
     TQAudioUtil& sound = *TQAudioUtil::getInstance();
     sound.playBackGroundMusic("a.mp3");
     sound.playBackGroundMusic("a.mp3");

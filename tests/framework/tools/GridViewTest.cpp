@@ -29,8 +29,7 @@ protected:
 
     static GridView::Items cells(const std::string& picture, int count) {
         GridView::Items items;
-        while (std::ssize(items) < count)
-            items.emplace_back(Sprite::create(picture));
+        while (std::ssize(items) < count) items.emplace_back(Sprite::create(picture));
         return items;
     }
     float scrolled() const { return grid->getContentOffset().y; }
@@ -72,8 +71,7 @@ TEST_F(GridViewTest, ItFollowsOneFingerOnlyInsideItself) {
     press({150, 150});
     press(kFirstCell, 1);
     release(1);
-    for (const Vec2 place : {Vec2{150, 170}, {150, 190}, {250, 250}, {150, 260}})
-        moveTo(place);
+    for (const Vec2 place : {Vec2{150, 170}, {150, 190}, {250, 250}, {150, 260}}) moveTo(place);
     wait(0.2f);
     release();
     wait(1);

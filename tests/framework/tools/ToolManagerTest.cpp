@@ -342,8 +342,7 @@ TEST_F(ToolManagerTest, BadCellsAreLoggedAndTheToolsKeepTheirPlaces) {
     EXPECT_NE(tool(1, 1).getLogic(), nullptr);
     EXPECT_EQ(tool(1, 3).getLogic(), nullptr);
 
-    for (const float x : {80, 240, 400, 560})
-        swipe({x, 166}, {0, 200});
+    for (const float x : {80, 240, 400, 560}) swipe({x, 166}, {0, 200});
     EXPECT_EQ(countLogged("没有找到名为OperateLogic的效果"), 1);
 
     openTable("");

@@ -35,8 +35,7 @@ void MyLogic_2::clearResults() {
 }
 
 void MyLogic_2::addNode(std::vector<Ref<Node>>& bubbles) {
-    for (Node* bubble : std::exchange(bubbles, {}))
-        addResult(bubble);
+    for (Node* bubble : std::exchange(bubbles, {})) addResult(bubble);
 }
 
 void MyLogic_2::checkBubbles() {

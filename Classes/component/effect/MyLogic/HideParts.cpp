@@ -50,8 +50,7 @@ void MyLogic_2_ext::dataRefresh() {
 
     partRects_.clear();
     companions_.clear();
-    for (const Bone* part : findParts(fragments_[0]))
-        addPart(*part);
+    for (const Bone* part : findParts(fragments_[0])) addPart(*part);
     if (fragments_.size() < 2) return;
     const std::vector<std::string> parts = sortedPartNames(fragments_[0]);
     const std::vector<std::string> companions = sortedPartNames(fragments_[1]);
@@ -62,8 +61,7 @@ void MyLogic_2_ext::dataRefresh() {
 
 std::vector<std::string> MyLogic_2_ext::sortedPartNames(const std::string& fragment) const {
     std::vector<std::string> names;
-    for (const Bone* part : findParts(fragment))
-        names.push_back(part->getName());
+    for (const Bone* part : findParts(fragment)) names.push_back(part->getName());
     std::ranges::sort(names);
     return names;
 }

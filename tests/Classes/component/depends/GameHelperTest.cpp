@@ -59,8 +59,7 @@ TEST_F(GameHelperTest, DrawsStayInRangeAndNeverRepeat) {
 
 TEST_F(GameHelperTest, DelayedCallsDoNotReplaceEachOther) {
     int calls = 0;
-    for (int call = 0; call < 2; ++call)
-        helper->delayToDo(0.2f, [&](float) { ++calls; });
+    for (int call = 0; call < 2; ++call) helper->delayToDo(0.2f, [&](float) { ++calls; });
     wait(1);
     EXPECT_EQ(calls, 2);
 }

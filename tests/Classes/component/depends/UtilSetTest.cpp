@@ -21,8 +21,7 @@ protected:
 
 TEST_F(UtilSetTest, DelayedCallsAllRunOnTimeAndOutliveTheScene) {
     int calls = 0;
-    for (int i = 0; i < 3; ++i)
-        util.delayInvoked(0.3f, [&](float) { ++calls; });
+    for (int i = 0; i < 3; ++i) util.delayInvoked(0.3f, [&](float) { ++calls; });
     director().replaceScene(Scene::create());
     step(17);
     EXPECT_EQ(calls, 0);
@@ -63,8 +62,7 @@ TEST_F(UtilSetTest, DrawsKeepToTheirRangesAndNeverDivideByNought) {
     EXPECT_THAT(drawn, testing::UnorderedElementsAre(99, 1, 2, 3, 4, 5));
 
     std::set<long> tenths;
-    for (int i = 0; i < 1000; ++i)
-        tenths.insert(std::lround(util.randomF(0, 1, 1) * 10));
+    for (int i = 0; i < 1000; ++i) tenths.insert(std::lround(util.randomF(0, 1, 1) * 10));
     EXPECT_EQ(tenths.size(), 20u);
     EXPECT_EQ(*tenths.rbegin(), 19);
     EXPECT_EQ(util.randomF(0, 1, -1), 0);

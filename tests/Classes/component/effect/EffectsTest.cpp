@@ -22,8 +22,7 @@ protected:
     /// Counting the step of the touch that locked it.
     float secondsLocked() {
         int steps = 1;
-        for (; tool().isActionLock() && steps < 600; ++steps)
-            step();
+        for (; tool().isActionLock() && steps < 600; ++steps) step();
         return steps > 1 ? steps / 60.0f : 0;
     }
     /// The sprites that can be seen: N for normal, S for select, U for use.

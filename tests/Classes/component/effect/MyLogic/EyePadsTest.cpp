@@ -35,8 +35,7 @@ protected:
     void carry(const std::string& pad, const std::vector<Vec2>& places) {
         press(pads->getWorldBox().centre() + Vec2{pad == kLeftPad ? -1.0f : 0.0f, 0});
         wait(0.35f);
-        for (const Vec2 place : places)
-            moveTo(place);
+        for (const Vec2 place : places) moveTo(place);
         moveTo(kBesideEyes);
         release();
         wait(0.4f);

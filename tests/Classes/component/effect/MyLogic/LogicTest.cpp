@@ -47,8 +47,7 @@ void LogicTest::beginUse(Tool* tool, Vec2 point) {
 }
 
 void LogicTest::rub(Vec2 point, int moves) {
-    for (int move = 0; move < moves; ++move)
-        moveTo(point + Vec2{move % 2 ? 1.0f : 2.0f, 0});
+    for (int move = 0; move < moves; ++move) moveTo(point + Vec2{move % 2 ? 1.0f : 2.0f, 0});
 }
 
 void LogicTest::stroke(Tool* tool, Vec2 from) {

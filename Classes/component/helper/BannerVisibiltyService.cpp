@@ -1,4 +1,4 @@
-#include "Classes/component/depends/BannerVisibiltyService.h"
+#include "Classes/component/helper/BannerVisibiltyService.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -62,8 +62,7 @@ void BannerVisibiltyService::_checkNode(const Node* node) {
     const std::type_info& type = typeid(*node);
     if (found_ || endsBranch(type)) return;
     found_ = std::ranges::count(classesWithoutBanner_, type.name()) > 0;
-    for (const auto& child : node->getChildren())
-        _checkNode(child);
+    for (const auto& child : node->getChildren()) _checkNode(child);
 }
 
 void BannerVisibiltyService::_print() const {

@@ -1,4 +1,4 @@
-#include "Classes/frame/HXSystemFunction.h"
+#include "Classes/component/helper/HXSystemFunction.h"
 
 #include "Classes/frame/JBJniHelper.h"
 

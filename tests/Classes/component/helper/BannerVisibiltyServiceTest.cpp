@@ -1,4 +1,4 @@
-#include "Classes/component/depends/BannerVisibiltyService.h"
+#include "Classes/component/helper/BannerVisibiltyService.h"
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "Classes/component/depends/GuideLayer.h"
+#include "Classes/component/helper/GuideLayer.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "Classes/component/depends/GuideLayer.h"
+#include "Classes/component/helper/GuideLayer.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -35,8 +35,7 @@ TEST_F(GuideLayerTest, EveryGuideSpringsInFromOffScreenAndLeavesNothingBehind) {
         SCOPED_TRACE(type);
         const Weak<GuideLayer> guide = open(static_cast<GuideType>(type));
         wait(0.7f);
-        for (const Vec2 place : {girl, bubble, veil})
-            EXPECT_EQ(pixelAt(place), kBare);
+        for (const Vec2 place : {girl, bubble, veil}) EXPECT_EQ(pixelAt(place), kBare);
 
         wait(2.3f);
         const auto* armature = dynamic_cast<Armature*>(guide->getChildren().back().get());
