@@ -61,6 +61,25 @@ TEST_F(MapSceneTest, AStationTapLocksInputAndItsEntryClosesADialogOpenedMeanwhil
     EXPECT_EQ(PopDialog::getOpenDialog(), nullptr);
 }
 
+TEST_F(MapSceneTest, EachFigureNamesItsStationAndOpensIt) {
+    const struct {
+        std::string area, sound, scene;
+    } figures[] = {
+        {"area_0", "map/hair style.mp3", "StyleScene"},
+        {"area_1", "map/hair wash.mp3", "WashScene"},
+        {"area_2", "map/make up.mp3", "MakeUpScene"},
+        {"area_3", "map/hair dye.mp3", "ColorScene"},
+        {"area_4", "map/hair decoration.mp3", "MixWaterScene"},
+    };
+    for (const auto& figure : figures) {
+        bringIntoView(figure.area);
+        happened.clear();
+        play("tap @" + figure.area);
+        EXPECT_THAT(heard("sound"), ElementsAre(figure.sound));
+        play("until " + figure.scene + "\n model 1\n enter MapScene");
+    }
+}
+
 TEST_F(MapSceneTest, TheExitFigureAsksAndStayingLeavesTheMapUsable) {
     bringIntoView("area_5");
     play("tap @area_5\n wait 1\n tap @public_btn_stay\n down 600 100\n move 500 100\n up");
