@@ -7,6 +7,7 @@ namespace assetgen::sound {
 namespace {
 
 constexpr double kDefaultEdge = 0.003;
+constexpr double kFlutterDepth = 0.3;
 constexpr double kHighestHertz = 16000;
 
 /// A state-variable band-pass filter, which stays stable while its centre moves.
@@ -72,7 +73,7 @@ Signal renderBurst(const Source& layer, double shift, Dice& dice) {
             const double makeUp = std::sqrt(kSampleRate * q / hertz);
             sample = makeUp * second.pass(first.pass(dice.spread(), hertz, q), hertz, q);
         }
-        const double flutter = 0.7 + 0.3 * std::cos(kTurn * flutterHertz * time);
+        const double flutter = 1 - kFlutterDepth * (1 - std::cos(kTurn * flutterHertz * time));
         burst[i] = static_cast<float>(sample * flutter * envelope.at(time));
     }
     return burst;

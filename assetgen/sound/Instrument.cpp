@@ -43,10 +43,7 @@ Signal Instrument::play(double pitch, double held) const {
         }
     }
 
-    const std::size_t attack = std::min(samplesIn(attack_), note.size());
-    for (std::size_t i = 0; i < attack; ++i) {
-        note[i] *= static_cast<float>(i) / static_cast<float>(attack);
-    }
+    fadeIn(note, attack_);
     if (damper_ > 0) {
         note.resize(std::min(note.size(), samplesIn(held + damper_ * kAudibleDecays)));
         const double fall = std::exp(-1 / (damper_ * kSampleRate));

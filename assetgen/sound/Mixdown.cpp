@@ -20,10 +20,10 @@ struct Kind {
     double reverb;
 };
 
-constexpr Kind kVoice{-16, 0.55, 0.04};
+constexpr Kind kVoice{-18, 0.55, 0.04};
 constexpr Kind kEffect{-23, 0.3, 0};
 constexpr Kind kLoop{-28, 0.2, 0};
-constexpr Kind kMusic{-27, 0.15, 0.3};
+constexpr Kind kMusic{-28, 0.15, 0.3};
 
 constexpr double kDefaultStep = 0.1;
 /// How much scattered sounds differ in strength, in decibels either way.

@@ -10,7 +10,6 @@
 namespace assetgen::sound {
 namespace {
 
-constexpr int kOctave = 12;
 constexpr int kFifth = 7;
 constexpr int kConcertA = 69;
 constexpr double kConcertHertz = 440;

@@ -5,6 +5,9 @@
 
 namespace assetgen::sound {
 
+/// In semitones.
+constexpr int kOctave = 12;
+
 /// A word of a line of music, with its place and length in steps.
 struct Event {
     std::string word;
@@ -24,8 +27,10 @@ struct Line {
 /// The key number of a note such as "F#4" or "Bb5"; middle C, "C4", is 60.
 int pitchOf(const std::string& note);
 
+/// In hertz.
 double frequencyOf(double pitch);
 
+/// The pieces between the separators, without the empty ones.
 std::vector<std::string> split(const std::string& text, char separator);
 
 /// A chord such as "C", "F#m", "G7" or "Dm7".

@@ -9,7 +9,7 @@ namespace assetgen::sound {
 namespace {
 
 constexpr double kLoudnessWindow = 0.25;
-constexpr double kInaudibleDecibels = -50;
+constexpr double kInaudibleDecibels = -45;
 constexpr double kLastFade = 0.02;
 
 constexpr int kTaps = 24;
@@ -63,15 +63,21 @@ Signal wrapRound(const Signal& signal, double seconds) {
     return loop;
 }
 
+void fadeIn(Signal& signal, double seconds) {
+    const std::size_t fade = std::min(samplesIn(seconds), signal.size());
+    for (std::size_t i = 0; i < fade; ++i) {
+        signal[i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
+}
+
 void trimTail(Signal& signal) {
     const double floor = peakOf(signal) * gainOf(kInaudibleDecibels);
     while (!signal.empty() && std::abs(signal.back()) <= floor) {
         signal.pop_back();
     }
-    const std::size_t fade = std::min(samplesIn(kLastFade), signal.size());
-    for (std::size_t i = 0; i < fade; ++i) {
-        signal[signal.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-    }
+    std::ranges::reverse(signal);
+    fadeIn(signal, kLastFade);
+    std::ranges::reverse(signal);
 }
 
 float peakOf(const Signal& signal) {

@@ -34,6 +34,8 @@ void mixInto(Signal& mix, const Signal& part, double start, double gain);
 /// Makes a loop of the given length: whatever rings on beyond it is added to the beginning.
 Signal wrapRound(const Signal& signal, double seconds);
 
+void fadeIn(Signal& signal, double seconds);
+
 /// Cuts off the inaudible end, and fades what is left of it out.
 void trimTail(Signal& signal);
 

@@ -28,6 +28,8 @@ constexpr double kLiftWidth = 0.16;
 constexpr double kSentenceGap = 0.2;
 /// Seconds of the surrounding pauses that are kept, as soft consonants reach into them.
 constexpr double kMargin = 0.04;
+constexpr double kBoomHertz = 700;
+constexpr float kBoomCut = 0.85f;
 
 template <typename T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -136,7 +138,7 @@ Take record(const Sentence& sentence, double hertz, double stretch) {
     applyLifts(*track, model->frame_advance, liftsOf(sentence, *utterance));
     const Owned<cst_wave> wave(
         mlsa_resynthesis(track.get(), val_track(feature("str_track")), model, nullptr,
-                         /*mlsa_speech_param=*/0),
+                         /*coefficients to skip=*/0),
         delete_wave);
 
     const auto sampleAt = [&](double time) {
@@ -146,6 +148,17 @@ Take record(const Sentence& sentence, double hertz, double stretch) {
     const auto [start, end] = spokenSpan(*utterance);
     return {Signal(sampleAt(start - kMargin), sampleAt(end + kMargin)),
             static_cast<double>(wave->sample_rate)};
+}
+
+/// The voice has most of its power in its lowest partial, which a small speaker can't play and
+/// which carries no words. This turns that partial down.
+void brighten(Signal& speech) {
+    const auto follow = static_cast<float>(1 - std::exp(-kTurn * kBoomHertz / kSampleRate));
+    float boom = 0;
+    for (float& sample : speech) {
+        boom += follow * (sample - boom);
+        sample -= kBoomCut * boom;
+    }
 }
 
 }  // namespace
@@ -162,10 +175,12 @@ Signal speak(const std::string& text, const Source& speaker) {
     for (const Sentence& sentence : sentencesOf(text)) {
         const Take take = record(sentence, hertz, stretch);
         Signal spoken = upsample(take.signal, take.rate * youth);
+        fadeIn(spoken, kMargin / 2);
         trimTail(spoken);
         if (!speech.empty()) speech.resize(speech.size() + samplesIn(kSentenceGap));
         speech.insert(speech.end(), spoken.begin(), spoken.end());
     }
+    brighten(speech);
     setLevel(speech, 1, 1);
     return speech;
 }

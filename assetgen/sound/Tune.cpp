@@ -114,7 +114,7 @@ public:
         allowKeys(part, {"on", "plays", "from", "octave", "gain", "during"});
         const Instrument instrument(lookUp(studio_, "instruments", part.at("on")));
         const std::string during = part.value("during", "x");
-        const int octave = 12 * part.value("octave", 0);
+        const int octave = kOctave * part.value("octave", 0);
         const double gain = gainOf(part.value("gain", 0.0));
         std::map<std::pair<int, int>, Signal> notes;  // By pitch and steps: most recur often.
 

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "desktop/Package.h"
+#include "engine/files/FileSystem.h"
+#include "playtest/GameAccess.h"
+#include "playtest/Script.h"
+#include "playtest/Session.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Kind {
+    const char* name;
+    std::vector<std::string> endings;
+    /// One that every visit of all the scenes asks for.
+    const char* example;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
+
+const Kind kKinds[] = {{"Pictures", {".png", ".jpg"}, "bg/home.jpg"},
+                       {"Tables", {".csv"}, "washConfig.csv"},
+                       {"Layouts", {".csb"}, "hair_diy.csb"},
+                       {"Armatures", {".ExportJson"}, "hair style.ExportJson"},
+                       {"Skeletons", {".json"}, "home/skeleton.json"},
+                       {"Atlases", {".atlas"}, "home/skeleton.atlas"},
+                       {"Particles", {".plist"}, "blink.plist"},
+                       {"Sounds", {".mp3"}, "homemap.mp3"}};
+
+const std::string kDamages[] = {"Missing", "Empty", "CutShort", "Noise"};
+
+/// Plays the game on a copy of its package that is made of links, apart from what is damaged.
+class DamageTest : public testing::Test {
+protected:
+    void copyPackage(const std::vector<std::string>& endings, const std::string& damage) {
+        const fs::path whole = defaultPackageFolder();
+        for (const auto& entry : fs::recursive_directory_iterator(whole)) {
+            const fs::path copy = package_.getPath() / entry.path().lexically_relative(whole);
+            if (entry.is_directory()) {
+                fs::create_directory(copy);
+            } else if (!std::ranges::count(endings, copy.extension().string())) {
+                fs::create_symlink(entry, copy);
+            } else if (damage != "Missing") {
+                std::ofstream(copy, std::ios::binary) << damaged(entry, damage);
+            }
+        }
+    }
+
+    void start() {
+        session_.emplace(
+            Session::Options{
+                .frame = {160, 240}, .assets = package_.getPath(), .drawsFrames = false},
+            [this](double, const std::string& kind, const nlohmann::ordered_json& value) {
+                if (kind == "log") log.push_back(value);
+            });
+    }
+
+    void play(const std::string& script) {
+        std::istringstream lines(script);
+        Script(*session_).play(lines);
+        session_->getSimulation().draw();
+    }
+
+    std::vector<std::string> log;
+
+private:
+    std::string damaged(const fs::path& file, const std::string& damage) {
+        constexpr std::size_t kLongest = 300;
+        std::string bytes(damage == "Empty" ? 0 : std::min(fs::file_size(file) / 2, kLongest), 0);
+        if (damage == "Noise") {
+            std::ranges::generate(bytes, std::ref(noise_));
+        } else {
+            std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
+        }
+        return bytes;
+    }
+
+    TemporaryFolder package_;
+    std::minstd_rand noise_;
+    std::optional<Session> session_;
+};
+
+class DamagedKindTest : public DamageTest,
+                        public testing::WithParamInterface<std::tuple<Kind, std::string>> {};
+
+TEST_P(DamagedKindTest, IsNamedInTheLogAndEverySceneStillRuns) {
+    const auto& [kind, damage] = GetParam();
+    copyPackage(kind.endings, damage);
+    start();
+    for (const std::string scene :
+         {"HomeScene", "ChooseScene", "MapScene", "WashScene", "StyleScene", "ColorScene",
+          "MixWaterScene", "DecorateScene", "MakeUpScene", "MapScene"}) {
+        play("model 2\n enter " + scene + "\n wait 2");
+        play("monkey 400");
+        // Long enough for any way out that the monkey has taken to open.
+        play("wait 3\n back\n wait 0.2");
+    }
+    EXPECT_THAT(log, Contains(HasSubstr(kind.example)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedKindTest,
+                         testing::Combine(testing::ValuesIn(kKinds), testing::ValuesIn(kDamages)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + std::get<1>(info.param);
+                         });
+
+TEST_F(DamageTest, WithADataFolderThatCannotBeWrittenHairIsStillCut) {
+    copyPackage({}, {});
+    start();
+    files().setWritablePath("/dev/null/data");
+    play("enter StyleScene\n wait 2\n tap @public_btn_list\n wait 1\n tap @public_btn_music");
+    for (int cut = 0; cut < 2; ++cut) play("grab 1 1\n move 185 600\n up\n wait 1");
+    EXPECT_THAT(log, Contains("Cannot write /dev/null/data/settings.json"));
+    EXPECT_THAT(log, Contains("Cannot write /dev/null/data/testtttt.png"));
+    EXPECT_EQ(describeGameState()["hair"]["chushi_1_1"]["length"], 2);
+}
+
+}  // namespace
