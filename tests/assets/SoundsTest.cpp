@@ -61,7 +61,7 @@ TEST_F(SoundsTest, AllAreAudibleNoneClipsAndWhatLoopsHasNoGapOrClick) {
     const double voice = measure(folder / "map/map_guide.mp3").rms;
     int tunes = 0, loops = 0;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
- const fs::path& file = entry.path();
+        const fs::path& file = entry.path();
         if (file.extension() != ".mp3") continue;
         SCOPED_TRACE(file);
         const Measures sound = measure(file);

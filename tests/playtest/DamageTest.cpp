@@ -25,7 +25,9 @@ struct Kind {
     const char* example;
 };
 
-void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.name;
+}
 
 const Kind kKinds[] = {{"Pictures", {".png", ".jpg"}, "bg/home.jpg"},
                        {"Tables", {".csv"}, "washConfig.csv"},
