@@ -70,8 +70,11 @@ void ColorScene::replaceModel() {
     if (inParts_) {
         dressHairInParts(*model_);
     } else {
-        dressHairAsPiece(*model_,
-                         format("hair_dye/%s/pure/1/%d.png", pieceFolder.c_str(), pieceIndex));
+        // Every visit starts from the undyed piece, which is then also what later stations show.
+        const std::string piece =
+            format("hair_dye/%s/pure/1/%d.png", pieceFolder.c_str(), pieceIndex);
+        GameData::getInstance()->setColorPath(piece);
+        dressHairAsPiece(*model_, piece);
     }
 }
 

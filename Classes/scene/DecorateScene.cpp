@@ -143,10 +143,7 @@ void DecorateScene::pickGlitter(int index) {
 }
 
 bool DecorateScene::changeClothes(const std::string& type, int index) {
-    if (!model_) {
-        logLine("没有初始化MakeUp界面的模特...");
-        return false;
-    }
+    if (!expectModel()) return false;
     const Bone* bone = currentTool_ ? findBone(currentTool_->getToolBean().boneName) : nullptr;
     if (bone) wear(*bone, format("%s/%s/%d.png", getMakeUpRootPath().c_str(), type.c_str(), index));
     textures().dropUnused();

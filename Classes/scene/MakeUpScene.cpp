@@ -123,8 +123,6 @@ bool MakeUpScene::touchTool(Tool* tool) {
 
 void MakeUpScene::toolBegin(Tool* tool) {
     if (!tool || isLayoutPlaying()) return;
-    // A tap may have put another tool's items in the grid since this one was last dragged.
-    if (currentTool_ && currentTool_ != tool && gridWanted) gridType.clear();
     currentTool_ = tool;
     if (offersItems(tool)) openGridFor(*tool);
     takeUp(tool);
@@ -252,10 +250,7 @@ void MakeUpScene::itemClick(GridView* grid, int index) {
 }
 
 bool MakeUpScene::changeClothes(const std::string& type, int index) {
-    if (!model_) {
-        logLine("没有初始化MakeUp界面的模特...");
-        return false;
-    }
+    if (!expectModel()) return false;
     Bone* bone = currentTool_ ? model_->getBone(currentTool_->getToolBean().boneName) : nullptr;
     if (bone) {
         const std::string file =
@@ -294,24 +289,6 @@ std::string MakeUpScene::getIconPath(const std::string& type) {
                              : GridStation::getIconPath(type);
 }
 
-int MakeUpScene::getToolIndexInPage(const Tool* tool, int page) const {
-    if (!toolStrip_ || page < 1 || page > toolStrip_->getPageCount()) {
-        logLine("==== Invalid page index ====");
-        return 0;
-    }
-    for (int index = 1; const Tool* candidate = toolAt({page, index}); ++index) {
-        if (candidate == tool) return index;
-    }
-    return 0;
-}
-
 Sprite* MakeUpScene::saveEyeShadow(float x, float y) const {
     return drawBones({"eye_shadow_1", "eye_shadow_2", "lash", "face"}, x, y);
-}
-
-bool MakeUpScene::buttonClick(Widget* sender, TouchPhase phase) {
-    if (phase == TouchPhase::Ended && sender && sender->getName() == "btn_next") {
-        TQAudioUtil::getInstance()->playEffect("sound/ui/public/button_common.mp3");
-    }
-    return true;
 }

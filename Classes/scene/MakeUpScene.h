@@ -11,13 +11,9 @@ public:
     static MakeUpScene* create() { return engine::createPooled<MakeUpScene>(); }
     bool init() override;
 
-    /// The tool's place on that page, counted from 1; 0 when it is not there.
-    int getToolIndexInPage(const Tool* tool, int page) const;
     /// A picture of the eye make-up and the face paint, with the model's origin `x` to the right of
     /// its middle and `y` above its foot.
     engine::Sprite* saveEyeShadow(float x, float y) const;
-    /// Clicks when a button named "btn_next" is released. Always true.
-    bool buttonClick(engine::Widget* sender, engine::TouchPhase phase);
 
 protected:
     void onEnter() override;

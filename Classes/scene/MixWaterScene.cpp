@@ -50,9 +50,6 @@ constexpr float kThrowSeconds = 1;
 constexpr float kThrowHeight = 250;
 constexpr float kLandingSeconds = 1;
 
-/// Set while a hint plays.
-bool hintGuard = false;
-
 void playSound(const std::string& path) {
     TQAudioUtil::getInstance()->playEffect(path);
 }
@@ -225,7 +222,7 @@ void MixWaterScene::noticeTarget() {
         picture->run(sequence(delay(seconds), hop()));
         seconds += kBeatSeconds;
     }
-    run(after(seconds, [] { hintGuard = false; }));
+    run(after(seconds, [this] { hintGuard = false; }));
 }
 
 void MixWaterScene::toolIsExit() {

@@ -76,6 +76,8 @@ private:
     std::vector<int> targets_;
     /// Whether each target bottle has been found.
     std::map<int, bool> found_;
+    /// Set while a hint plays.
+    bool hintGuard = false;
     /// Where the stick stirs, in world coordinates.
     engine::Rect bowlArea_;
     engine::Ref<engine::Timeline> panelTimeline_ = engine::make<engine::Timeline>(*this);

@@ -121,12 +121,6 @@ int WashScene::quickRandom(int low, int high) {
     return std::uniform_int_distribution(low, high)(generator);
 }
 
-void WashScene::buttonClick(Widget* sender, TouchPhase phase) {
-    if (phase == TouchPhase::Ended && sender && sender->getName() == "btn_next") {
-        TQAudioUtil::getInstance()->playEffect("sound/ui/public/button_common.mp3");
-    }
-}
-
 bool WashScene::isShampoo(const Tool* tool) const {
     return isAtAny(tool, {{1, 1}, {1, 2}, {1, 3}});
 }

@@ -13,8 +13,6 @@ public:
 
     /// From `low` to `high`, both included.
     static int quickRandom(int low, int high);
-    /// Sounds the release of a widget named "btn_next"; the station's layout has none.
-    void buttonClick(engine::Widget* sender, engine::TouchPhase phase);
 
 protected:
     void initModel() override;

@@ -81,6 +81,11 @@ void GridStation::replaceModel() {
     dressSavedHighlights(*model_);
 }
 
+bool GridStation::expectModel() const {
+    if (!model_) logLine("没有初始化MakeUp界面的模特...");
+    return model_ != nullptr;
+}
+
 void GridStation::initGridAndAdapter() {
     Node* panel = findViewByName(getRootNode(), "make_item");
     if (!panel) return;
@@ -94,6 +99,11 @@ void GridStation::initGridAndAdapter() {
     grid_->setVisible(false);
     panel->addChild(grid_, 0, kGridTag);
     adapter_ = IAPAdapterM::createM(grid_, "", "ui/item_border.png");
+}
+
+void GridStation::changeGridData(const std::string& type) {
+    if (type != gridType) gridType.clear();
+    Station::changeGridData(type);
 }
 
 void GridStation::showGrid() {

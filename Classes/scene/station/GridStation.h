@@ -23,8 +23,11 @@ protected:
     /// Dresses the model with her body, her hair and its saved highlights.
     void replaceModel() override;
     void initSaveBoneNames(BoneNames& /*names*/) override {}
+    /// Whether there is a model. Logs when there is none.
+    bool expectModel() const;
 
     void initGridAndAdapter() override;
+    void changeGridData(const std::string& type) override;
     void showGrid() override;
     /// Also lets go of the current tool, unless `keepsToolWhenGridHides`.
     void hideGrid() override;
@@ -42,7 +45,7 @@ protected:
     /// The same, with a chime.
     void playPowderBurstWithSound();
 
-    /// The item type that `openGridFor` showed last.
+    /// The item type that `openGridFor` showed last, for as long as the grid holds it.
     std::string gridType;
     /// Whether the grid was last asked to show.
     bool gridWanted = false;

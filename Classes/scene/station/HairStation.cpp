@@ -82,11 +82,6 @@ bool HairStation::changeState(const std::string& part, bool straight) {
     return true;
 }
 
-bool HairStation::expectModel() const {
-    if (!model_) logLine("没有初始化MakeUp界面的模特...");
-    return model_ != nullptr;
-}
-
 _HairData HairStation::recordOf(const std::string& part) {
     return GameData::getInstance()->getStyleDataMap()[part];
 }

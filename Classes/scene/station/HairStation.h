@@ -34,8 +34,6 @@ protected:
     bool changeData(const std::string& part, bool longer);
     /// False, changing nothing, for a section that `partStraight` lacks.
     bool changeState(const std::string& part, bool straight);
-    /// Logs when there is none.
-    bool expectModel() const;
     /// The game state's record of a section.
     static _HairData recordOf(const std::string& part);
     /// Records a section's new state and shows it; without its picture the section shows nothing.

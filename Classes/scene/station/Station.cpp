@@ -32,6 +32,14 @@ bool Station<Base>::onBackKeyDown() {
 }
 
 template <class Base>
+bool Station<Base>::buttonClick(Widget* sender, TouchPhase phase) {
+    if (phase == TouchPhase::Ended && sender && sender->getName() == "btn_next") {
+        TQAudioUtil::getInstance()->playEffect("sound/ui/public/button_common.mp3");
+    }
+    return true;
+}
+
+template <class Base>
 void Station<Base>::initUI() {
     buttonLayer = UIButtonLayer::create("ui/btn.csb", true);
     this->addToUILayer(buttonLayer);

@@ -40,6 +40,8 @@ class Station : private TextureSweeper, public Base {
 public:
     /// Asks whether to go back to the map.
     bool onBackKeyDown() override;
+    /// Sounds the release of a widget named "btn_next", for a layout that has one. Always true.
+    bool buttonClick(engine::Widget* sender, engine::TouchPhase phase);
 
 protected:
     using Entry = void (SceneEnterController::*)();

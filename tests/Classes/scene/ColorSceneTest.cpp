@@ -88,6 +88,10 @@ TEST_P(DyeOnFrameTest, APieceIsDyedWholeAndItsHighlightsAreCarriedOn) {
     rubIn("2 1");
     EXPECT_EQ(data.getColorPath(), "content/hair_dye/total/braids/mix/2/3.png");
     expectHighlightsToBeCarriedOn();
+
+    // The second visit shows the undyed piece again, and so must the stations after it.
+    visit("ColorScene");
+    EXPECT_EQ(data.getColorPath(), "hair_dye/total/braids/pure/1/2.png");
 }
 
 class ColorSceneTest : public HairStationTest<GameTest> {};
@@ -107,6 +111,18 @@ TEST_F(ColorSceneTest, AColourBrushAfterTheHighlightBrushBringsBackTheColourNotT
     play("page 3");
     EXPECT_EQ(data.getColorPath(), "content/hair_dye/total/bun/pure/5/2.png");
     EXPECT_LT(screenshot().changedShare(dyed, kCrown), 0.01);
+}
+
+TEST_F(ColorSceneTest, ADraggedBrushGetsItsItemsBackAfterATapOnAnother) {
+    constexpr Rect kGrid{540, 400, 100, 300};
+    visit("ColorScene");
+    const auto dragPureBrush = [this] { play("grab 1 1\n move 60 300\n up\n wait 3"); };
+    dragPureBrush();
+    const Screenshot pure = screenshot();
+    play("tool 2 1\n wait 3");
+    EXPECT_GT(screenshot().changedShare(pure, kGrid), 0.05);
+    dragPureBrush();
+    EXPECT_LT(screenshot().changedShare(pure, kGrid), 0.01);
 }
 
 TEST_F(ColorSceneTest, EachSprayPuffsAndLeavesNoRequestToTheNextTool) {
