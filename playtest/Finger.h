@@ -15,7 +15,6 @@ public:
 
     explicit Finger(Session& session, int id = 0) : session_(session), id_(id) {}
 
-    bool isDown() const { return down_; }
     engine::Vec2 getPlace() const { return place_; }
 
     void press(engine::Vec2 place);

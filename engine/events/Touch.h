@@ -44,7 +44,6 @@ public:
     explicit TouchListener(TouchHandlers handlers) : handlers_(std::move(handlers)) {}
 
     const TouchHandlers& getHandlers() const { return handlers_; }
-    void setSwallows(bool swallows) { handlers_.swallows = swallows; }
     /// A removed listener hears nothing more, not even the end of a touch it has claimed.
     void remove() { removed_ = true; }
     bool isRemoved() const { return removed_; }

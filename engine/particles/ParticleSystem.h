@@ -28,7 +28,6 @@ public:
     void stop() { emitting_ = false; }
     /// Drops the particles in flight and starts again.
     void reset();
-    bool isEmitting() const { return emitting_; }
     std::size_t getParticleCount() const { return particles_.size(); }
 
     void update(float seconds) override;

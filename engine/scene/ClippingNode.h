@@ -10,7 +10,6 @@ class ClippingNode : public Node {
 public:
     static ClippingNode* create();
 
-    Node* getStencil() const { return stencil_; }
     void setStencil(Node* stencil) { stencil_ = stencil; }
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     /// Inverted, the children show everywhere else.

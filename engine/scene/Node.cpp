@@ -182,13 +182,6 @@ TouchListener* Node::addTouchListener(TouchHandlers handlers) {
     return touchListeners_.emplace_back(make<TouchListener>(std::move(handlers)));
 }
 
-void Node::removeTouchListener(TouchListener* listener) {
-    const auto own = std::ranges::find(touchListeners_, listener, &Ref<TouchListener>::get);
-    if (own == touchListeners_.end()) return;
-    listener->remove();
-    touchListeners_.erase(own);
-}
-
 void Node::removeAllTouchListeners() {
     for (const auto& listener : std::exchange(touchListeners_, {})) listener->remove();
 }

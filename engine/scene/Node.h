@@ -99,7 +99,6 @@ public:
     void setScale(float scale) { scale_ = {scale, scale}; }
     void setScale(float x, float y) { scale_ = {x, y}; }
     void setScaleX(float x) { scale_.x = x; }
-    void setScaleY(float y) { scale_.y = y; }
     /// Fractions of the content size; (0, 0) unless the class says otherwise.
     Vec2 getAnchor() const { return anchor_; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
@@ -158,7 +157,6 @@ public:
     // Touches. A listener lives with its node and hears touches while that is in the running scene.
 
     TouchListener* addTouchListener(TouchHandlers handlers);
-    void removeTouchListener(TouchListener* listener);
     void removeAllTouchListeners();
     const std::vector<Ref<TouchListener>>& getTouchListeners() const { return touchListeners_; }
 

@@ -25,7 +25,6 @@ public:
     /// False, and the old picture stays, when the file can't be loaded.
     bool setPicture(const std::string& file);
 
-    bool isFlippedX() const { return flippedX_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     bool isFlippedY() const { return flippedY_; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }

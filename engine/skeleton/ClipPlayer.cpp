@@ -24,10 +24,6 @@ void ClipPlayer::queue(int track, const SkeletonClip& clip, bool loops, float de
     advance(0);
 }
 
-void ClipPlayer::clear(int track) {
-    if (lanes_.erase(track)) beginFade();
-}
-
 const SkeletonClip* ClipPlayer::getClip(int track) const {
     const auto lane = lanes_.find(track);
     return lane == lanes_.end() ? nullptr : lane->second.current.clip;

@@ -18,7 +18,6 @@ public:
     /// Starts the clip `delay` seconds after the one before it has ended. A loop never ends, so it
     /// gives way at once; followed by itself, it simply goes on.
     void queue(int track, const SkeletonClip& clip, bool loops, float delay);
-    void clear(int track);
     const SkeletonClip* getClip(int track) const;
 
     void advance(float seconds);

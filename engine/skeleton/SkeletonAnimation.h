@@ -56,7 +56,6 @@ public:
     bool setAnimation(int track, const std::string& name, bool loops);
     /// Queues it; see `ClipPlayer::queue`.
     bool addAnimation(int track, const std::string& name, bool loops, float delay = 0);
-    void clearTrack(int track) { player_.clear(track); }
     /// Empty when the track plays nothing.
     std::string getAnimation(int track) const;
 

@@ -79,7 +79,6 @@ public:
     void setUsingState(int index) { setState(ToolPhase::Using, index); }
     void setAfterState(int index) { setState(ToolPhase::After, index); }
     void setClickState(int index) { setState(ToolPhase::Click, index); }
-    int getAfterState() const { return getState(ToolPhase::After); }
     int getClickState() const { return getState(ToolPhase::Click); }
     int getLogicCode() const { return logicCode_; }
     void setLogicCode(int index) { logicCode_ = index; }

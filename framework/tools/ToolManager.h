@@ -53,7 +53,6 @@ public:
     int addLogic(const std::string& name);
 
     const Names& getEffectNames(ToolPhase phase) const;
-    const Names& getAfterNames() const { return getEffectNames(ToolPhase::After); }
     const Names& getClickNames() const { return getEffectNames(ToolPhase::Click); }
     /// Runs a fresh instance of the effect named at that index, unless the tool is locked. Answers
     /// whether one ran.

@@ -19,7 +19,6 @@ public:
     void showPattern(int index);
     /// The same, but the pattern starts faint and fades in.
     void fadeInPattern(int index);
-    engine::Sprite* getPatternSprite() const { return patternSprite_; }
 
 private:
     engine::Ref<engine::Sprite> patternSprite_;
