@@ -82,9 +82,9 @@ void WashScene::initModel() {
 }
 
 void WashScene::replaceModel() {
-    // With no model chosen there are no pictures to ask for, and the armature keeps its own.
-    const int number = GameData::getInstance()->getModelId();
-    if (number == 0) return;
+    // The armature leaves these bones blank, which spares loading a girl who is replaced at once.
+    // With no model chosen, the first one sits in.
+    const int number = std::max(GameData::getInstance()->getModelId(), 1);
     for (const auto& [bone, folder] : kSkinFolders) {
         changeBoneSkin(bone,
                        format("studio/animation/hair_wash/replace/%s/%d.png", folder, number));
