@@ -16,13 +16,9 @@ Widget::Widget() {
     addTouchListener({
         .swallows = true,
         .onBegan = [this](const Touch& touch) { return press(touch); },
-        .onMoved =
-            [this](const Touch& touch) {
-                onDragged(touch);
-                report(TouchPhase::Moved);
-            },
-        .onEnded = [this](const Touch& touch) { release(accepts(touch)); },
-        .onCancelled = [this](const Touch&) { release(false); },
+        .onMoved = [this](const Touch& touch) { drag(touch); },
+        .onEnded = [this](const Touch& touch) { release(touch, accepts(touch)); },
+        .onCancelled = [this](const Touch& touch) { release(touch, false); },
     });
 }
 
@@ -41,7 +37,7 @@ void Widget::setMargin(Margin margin) {
 
 void Widget::onExit() {
     // A node that has left the scene never hears the end of its touch.
-    if (std::exchange(held_, false)) onReleased(false);
+    if (std::exchange(finger_, std::nullopt)) onReleased(false);
 }
 
 bool Widget::accepts(const Touch& touch) const {
@@ -49,15 +45,23 @@ bool Widget::accepts(const Touch& touch) const {
 }
 
 bool Widget::press(const Touch& touch) {
-    if (held_ || !accepts(touch)) return false;
-    held_ = true;
+    if (!accepts(touch)) return false;
+    if (finger_) return true;
+    finger_ = touch.id;
     onPressed(touch);
     report(TouchPhase::Began);
     return true;
 }
 
-void Widget::release(bool onWidget) {
-    if (!std::exchange(held_, false)) return;
+void Widget::drag(const Touch& touch) {
+    if (finger_ != touch.id) return;
+    onDragged(touch);
+    report(TouchPhase::Moved);
+}
+
+void Widget::release(const Touch& touch, bool onWidget) {
+    if (finger_ != touch.id) return;
+    finger_.reset();
     onReleased(onWidget);
     report(onWidget ? TouchPhase::Ended : TouchPhase::Cancelled);
 }

@@ -17,8 +17,8 @@ struct Margin {
     bool operator==(const Margin&) const = default;
 };
 
-/// A node that, once it is touch-enabled, takes and swallows one finger at a time inside its box,
-/// unless it or an ancestor is hidden. Its anchor is its centre.
+/// A node that, once it is touch-enabled, swallows the touches inside its box and follows one of
+/// them at a time, unless it or an ancestor is hidden. Its anchor is its centre.
 class Widget : public Node {
 public:
     /// `Ended` is a release on the widget; a release elsewhere counts as `Cancelled`.
@@ -48,14 +48,15 @@ protected:
 
 private:
     bool press(const Touch& touch);
-    void release(bool onWidget);
+    void drag(const Touch& touch);
+    void release(const Touch& touch, bool onWidget);
     bool accepts(const Touch& touch) const;
     void report(TouchPhase phase);
 
     TouchCallback touchCallback_;
     std::optional<Margin> margin_;
     bool touchEnabled_ = false;
-    bool held_ = false;
+    std::optional<int> finger_;
 };
 
 }  // namespace engine

@@ -14,10 +14,6 @@ void LoadingLayerBase::setHooks(Hooks hooks) {
     gameHooks = std::move(hooks);
 }
 
-LoadingLayerBase* LoadingLayerBase::getCurrent() {
-    return current;
-}
-
 bool LoadingLayerBase::init() {
     current = this;
     return true;

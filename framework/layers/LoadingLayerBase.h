@@ -14,9 +14,8 @@ public:
     };
 
     static void setHooks(Hooks hooks);
-    /// The loading layer that was made last; it is kept until the next one is.
-    static LoadingLayerBase* getCurrent();
 
+    /// Keeps this layer, and with it its pictures, until the next loading layer is made.
     virtual bool init();
 
 protected:

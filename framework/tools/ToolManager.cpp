@@ -216,17 +216,20 @@ void ToolManager::click(Tool& tool) {
     tool.setCurrentTouch({});
 }
 
-void ToolManager::suspendTouch() {
+void ToolManager::suspendTouch(const Touch& touch) {
+    if (!track(touch)) return;
     unschedule(kHoldKey);
     grip_.travelled = kTapSlack;
 }
 
-void ToolManager::abandonTouch() {
-    const Ref<Tool> tool = grip_.tool.get();
+void ToolManager::abandonTouch(const Touch& touch) {
+    if (const Ref<Tool> tool = track(touch)) putBackUnused(*tool);
+}
+
+void ToolManager::putBackUnused(Tool& tool) {
     const Grip grip = letGo();
-    if (!tool) return;
-    if (grip.playedBefore) sendHome(*tool, grip);
-    tool->setCurrentTouch({});
+    if (grip.playedBefore) sendHome(tool, grip);
+    tool.setCurrentTouch({});
 }
 
 void ToolManager::keepUnderFinger() {
@@ -241,7 +244,7 @@ void ToolManager::toolExitUse() {
 }
 
 void ToolManager::putToolsDown() {
-    if (const Ref<Tool> tool = grip_.tool.get()) grip_.inUse ? endStroke(*tool) : abandonTouch();
+    if (const Ref<Tool> tool = grip_.tool.get()) grip_.inUse ? endStroke(*tool) : putBackUnused(*tool);
     endActiveTool();
 }
 

@@ -76,7 +76,8 @@ public:
     /// Ends the touch as a cancelled one, and sends the active tool home.
     void putToolsDown();
 
-    // The road of a touch. The strip lies above the manager and passes its own touches on.
+    // The road of a touch. The strip lies above the manager and passes its own touches on. Once a
+    // finger has a tool, what the other fingers do is ignored.
 
     /// Answers whether a tool took the touch. On the strip, a refusal waits until the touch has
     /// proved not to be a swipe.
@@ -85,9 +86,9 @@ public:
     void touchEnded(const engine::Touch& touch);
     void touchCancelled(const engine::Touch& touch);
     /// The touch seems to be a swipe: holding no longer starts the use, though a move still does.
-    void suspendTouch();
+    void suspendTouch(const engine::Touch& touch);
     /// The touch was a swipe: the tool is let go, with no click.
-    void abandonTouch();
+    void abandonTouch(const engine::Touch& touch);
     /// The tools have moved under the finger; the one in use stays with it.
     void keepUnderFinger();
 
@@ -122,6 +123,7 @@ private:
     bool startWork(Tool& tool);
     void endStroke(Tool& tool);
     void click(Tool& tool);
+    void putBackUnused(Tool& tool);
     void endActiveTool();
     /// Ends the grip and puts its tool back among the others; answers the grip as it was.
     Grip letGo();

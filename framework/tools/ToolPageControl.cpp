@@ -202,7 +202,7 @@ void ToolPageControl::decideGesture(const Touch& touch) {
         manager().isInUse() || (manager().getCurrentTool() && std::abs(way.y) > std::abs(way.x));
     gesture_ = wantsTool || getPageCount() < 2 ? Gesture::Tool : Gesture::Swipe;
     if (gesture_ != Gesture::Swipe) return;
-    manager().suspendTouch();
+    manager().suspendTouch(touch);
     slide_->stopAllActions();
 }
 
@@ -222,7 +222,7 @@ void ToolPageControl::touchEnded(const Touch& touch, bool cancelled) {
     if (std::exchange(gesture_, Gesture::None) != Gesture::Swipe) {
         return cancelled ? manager().touchCancelled(touch) : manager().touchEnded(touch);
     }
-    manager().abandonTouch();
+    manager().abandonTouch(touch);
     const int left = page_;
     turnTo(cancelled ? page_ : getPageAfterSwipe(touch), kSettleSeconds);
     if (page_ != left && onPageChange_) PageCallback{onPageChange_}(page_);

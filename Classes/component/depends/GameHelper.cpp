@@ -43,8 +43,7 @@ void GameHelper::lockScreen() {
 }
 
 void GameHelper::unLockScreen() {
-    Scene* scene = director().getRunningScene();
-    if (scene) scene->removeChild(scene->getChildByTag(kScreenLockTag));
+    removeLock(kScreenLockTag);
 }
 
 float GameHelper::getScale() const {

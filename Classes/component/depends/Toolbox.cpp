@@ -123,9 +123,9 @@ void Toolbox::setButtonsEvent(Node* node, const Widget::TouchCallback& callback)
     setOutermostCallbacks<Button>(node, callback);
 }
 
-void Toolbox::removeLock() {
+void Toolbox::removeLock(int tag) {
     if (Scene* scene = director().getRunningScene()) {
-        scene->removeChild(scene->getChildByTag(kLockTag));
+        scene->removeChild(scene->getChildByTag(tag));
     }
 }
 

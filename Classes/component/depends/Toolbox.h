@@ -11,7 +11,8 @@ namespace engine {
 class Armature;
 }
 
-/// The operations that `UtilSet` and `JBHelper` both offer, with the same meaning. It has no state.
+/// The operations that `UtilSet` and `JBHelper` both offer, with the same meaning, and the steps
+/// that `GameHelper` shares with them. It has no state.
 class Toolbox {
 public:
     struct kDate {
@@ -75,8 +76,8 @@ protected:
     static bool checkBounds(double min, double max);
     /// From `min` to `max`, both included; `min` when they are reversed.
     static int randomBetween(int min, int max);
-    /// Takes one lock layer off the running scene.
-    static void removeLock();
+    /// Takes one lock layer with that tag off the running scene.
+    static void removeLock(int tag = kLockTag);
     /// Shows the node on the bone, where it belongs at that scale. False without the node or the
     /// bone.
     static bool placeScaledSkin(engine::Armature* armature, const std::string& boneName,

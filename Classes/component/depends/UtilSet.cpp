@@ -8,8 +8,8 @@
 #include "engine/core/Environment.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "framework/layers/PopLayer.h"
 
 using namespace engine;
 
@@ -42,9 +42,8 @@ void UtilSet::delayInvoked(float seconds, std::function<void(float)> callback) {
 void UtilSet::lockScreen() {
     Scene* scene = director().getRunningScene();
     if (!scene) return;
-    ColorLayer* lock = ColorLayer::create(kLockColor);
+    PopLayer* lock = PopLayer::create(kLockColor);
     lock->setAnchor({});
-    lock->addTouchListener({.swallows = true, .onBegan = [](const Touch&) { return true; }});
     scene->addChild(lock, kLockZ, kLockTag);
 }
 

@@ -71,6 +71,8 @@ TEST_F(WidgetTest, TakesNoTouchWhileAnAncestorHidesOrClipsIt) {
 }
 
 TEST_F(WidgetTest, FollowsOneFingerAndRecoversFromBeingRemovedUnderIt) {
+    // This one must not get the second finger either.
+    add<Button>(scene());
     const Ref<Button> button = add<Button>(scene());
     press(kOn);
     press(kOn, 1);

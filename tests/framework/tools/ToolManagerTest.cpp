@@ -284,6 +284,19 @@ TEST_F(ToolManagerTest, NothingThatHappensDuringAStrokeLeavesTheToolStuck) {
     }
 }
 
+TEST_F(ToolManagerTest, ASwipeLeavesTheStrokeOfAnotherFingerAlone) {
+    open({kNoting, {.page = 2}});
+    press({40, 166}, 1);
+    glideTo({70, 166}, 3, 1);
+    manager().enterActive(&tool());
+    pickUp({320, 500});
+    release(1);
+    EXPECT_TRUE(manager().isInUse());
+    takeNotes();
+    release();
+    EXPECT_THAT(takeNotes(), ElementsAre("end", "After", "hook end"));
+}
+
 TEST_F(ToolManagerTest, NothingReachesAStationThatIsGone) {
     for (const bool inUse : {false, true}) {
         open({kNoting});
