@@ -244,7 +244,8 @@ void ToolManager::toolExitUse() {
 }
 
 void ToolManager::putToolsDown() {
-    if (const Ref<Tool> tool = grip_.tool.get()) grip_.inUse ? endStroke(*tool) : putBackUnused(*tool);
+    if (const Ref<Tool> tool = grip_.tool.get())
+        grip_.inUse ? endStroke(*tool) : putBackUnused(*tool);
     endActiveTool();
 }
 
