@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vec2 kParkingPlace{-100, -100};
 constexpr int kParticleZ = 50;
+constexpr float kFrontGlobalZ = 10;
 
 }  // namespace
 
@@ -89,12 +90,12 @@ Armature* OperateLogic::getArmature() const {
     return dynamic_cast<Armature*>(data_.node.get());
 }
 
-ParticleSystem* OperateLogic::getParticle() const {
-    return particle_;
-}
-
 void OperateLogic::report(const std::string& event, const std::string& boneName) const {
     postLogicEvent(event, {tool_, boneName});
+}
+
+void OperateLogic::bringParticleToFront() {
+    if (particle_) particle_->setGlobalZ(kFrontGlobalZ);
 }
 
 void OperateLogic::moveParticleToTool() {

@@ -22,7 +22,7 @@ public:
     ~OperateLogic() override;
     virtual bool init() { return true; }
 
-    /// Reads the data again; an override calls this first.
+    /// Reads the data again. The base makes the trail, so an override that skips it has none.
     virtual void dataRefresh();
     virtual void touchDown(engine::Vec2 point);
     virtual void touchMove(engine::Vec2 previous, engine::Vec2 current);
@@ -30,8 +30,8 @@ public:
     virtual void touchClick(engine::Vec2 point);
     /// Notes a node that the logic has made or changed, once.
     virtual void addResult(engine::Node* node);
-    /// Undoes the logic's work where it can; the base only forgets the results.
-    virtual void clearResults() { forceClearResult(); }
+    /// Undoes the logic's work where it can; the base has nothing to undo.
+    virtual void clearResults() {}
 
     const std::vector<engine::Ref<engine::Node>>& getLogicResults() const { return results_; }
     /// Forgets one result and leaves the node as it is.
@@ -54,12 +54,12 @@ public:
     const ToolBean& getData() const { return data_; }
     /// The model, if it is an armature and still there.
     engine::Armature* getArmature() const;
-    /// The trail, or null.
-    engine::ParticleSystem* getParticle() const;
 
 protected:
     /// Posts one of the events of "LogicData.h" for this logic's tool.
-    void report(const std::string& event, const std::string& boneName = {}) const;
+    void report(const std::string& event, const std::string& boneName) const;
+    /// From now on the trail, if there is one, shows above everything else.
+    void bringParticleToFront();
 
 private:
     void moveParticleToTool();

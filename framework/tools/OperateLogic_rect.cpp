@@ -31,10 +31,18 @@ std::vector<Bone*> OperateLogic_rect::findParts(const std::string& fragment) con
 
 void OperateLogic_rect::addPart(const Bone& bone) {
     if (const Node* display = bone.getDisplay())
-        partRects_[bone.getName()] = display->getWorldBox();
+        partRects_.try_emplace(bone.getName(), display->getWorldBox());
 }
 
 void OperateLogic_rect::reportPartAt(const std::string& event, Vec2 point) const {
     const std::string part = isInRect(point);
     if (part != kNoRect) report(event, part);
+}
+
+void OperateLogic_rect::hidePartAt(Vec2 point) {
+    const Armature* model = getArmature();
+    Bone* part = model ? model->getBone(isInRect(point)) : nullptr;
+    if (!part) return;
+    part->setOpacity(0);
+    report(kLogicDone, part->getName());
 }

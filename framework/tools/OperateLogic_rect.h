@@ -24,10 +24,12 @@ public:
 protected:
     /// The model's bones that have a display and whose names hold the fragment.
     std::vector<engine::Bone*> findParts(const std::string& fragment) const;
-    /// Enters the world rectangle of the bone's display, if it has one.
+    /// Enters the world rectangle of the bone's display, if it has one. A part keeps its first.
     void addPart(const engine::Bone& bone);
     /// Posts the event for the part that holds the point, if there is one.
     void reportPartAt(const std::string& event, engine::Vec2 point) const;
+    /// Hides the part that holds the point, if there is one, and reports it as done.
+    void hidePartAt(engine::Vec2 point);
 
     /// By bone name.
     std::map<std::string, engine::Rect> partRects_;

@@ -6,6 +6,7 @@ namespace effect_steps {
 namespace {
 
 constexpr float kHopSeconds = 0.5f;
+constexpr int kPadZ = 10;
 
 void forSprites(Tool& tool, unsigned sprites, const std::function<void(Sprite&)>& change) {
     if (sprites & kNormal) change(*tool.getNormalSprite());
@@ -62,6 +63,16 @@ ActionPtr returnUpright(Vec2 place, float seconds) {
 
 ActionPtr hopTwice(Vec2 place, float height) {
     return jumpTo(kHopSeconds, place, height, 2);
+}
+
+void addPad(Tool& tool, Sprite& pad) {
+    pad.setZ(kPadZ);
+    pad.setPosition(tool.getContentSize().centre());
+    tool.addSlefChild(&pad, false);
+}
+
+bool isOnLeftHalf(const Tool& tool, Vec2 place) {
+    return place.x < tool.getContentSize().width / 2;
 }
 
 }  // namespace effect_steps

@@ -38,4 +38,9 @@ engine::ActionPtr returnUpright(engine::Vec2 place, float seconds);
 /// Two hops that end at a place; with a negative height, two dips.
 engine::ActionPtr hopTwice(engine::Vec2 place, float height);
 
+/// Lays an eye pad on the middle of a tool, as scenery that takes no touches.
+void addPad(Tool& tool, engine::Sprite& pad);
+/// Whether a place in the tool's space lies left of its middle.
+bool isOnLeftHalf(const Tool& tool, engine::Vec2 place);
+
 }  // namespace effect_steps

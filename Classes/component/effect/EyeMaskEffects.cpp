@@ -17,7 +17,6 @@ namespace {
 /// The pads' tags, which also number their pictures.
 constexpr int kLeftPad = 1;
 constexpr int kRightPad = 2;
-constexpr int kPadZ = 10;
 constexpr int kPadDesigns = 4;
 /// A pad that is more opaque than this lies on the tool.
 constexpr std::uint8_t kShowingOpacity = 200;
@@ -35,10 +34,8 @@ void DefaultEyeMask::execute(Tool* tool, bool /*activeTouch*/) {
     for (const int side : {kLeftPad, kRightPad}) {
         Sprite* pad = Sprite::create(format("spa/eye_mask%d_s%d.png", design, side));
         if (!pad) continue;
-        pad->setZ(kPadZ);
         pad->setTag(side);
-        pad->setPosition(tool->getContentSize().centre());
-        tool->addSlefChild(pad, false);
+        addPad(*tool, *pad);
     }
     show(*tool, kNormal | kSelect);
     tool->saveOriginPos();
@@ -50,8 +47,7 @@ void UsingEyeMask::execute(Tool* tool, bool /*activeTouch*/) {
     if (!finger) return;
     tool->getUseSprite()->run(glideToFinger(*tool, kQuickPickUp));
 
-    Node* pad =
-        tool->getChildByTag(finger->x < tool->getContentSize().width / 2 ? kLeftPad : kRightPad);
+    Node* pad = tool->getChildByTag(isOnLeftHalf(*tool, *finger) ? kLeftPad : kRightPad);
     if (!pad || !pad->isVisible()) return;
     pad->setOpacity(0);
     show(*tool, kNormal | kSelect | kUse);

@@ -70,15 +70,20 @@ void UsingShadow::execute(Tool* tool, bool activeTouch) {
 /// The same, while the select sprite rises and wobbles and the normal one sinks away.
 void UsingShadow_10_ext::execute(Tool* tool, bool activeTouch) {
     constexpr Vec2 kRise{0, 40};
+    constexpr float kRiseSeconds = 0.4f;
     constexpr Vec2 kSink{0, -5};
+    constexpr float kSinkSeconds = 0.8f;
+    constexpr float kFadeSeconds = 0.6f;
     constexpr float kWobble = 20;
+    constexpr float kLeanSeconds = 0.5f;
     if (!takeInHand(*tool, activeTouch)) return;
     Sprite& select = *tool->getSelectSprite();
-    select.run(moveTo(0.4f, tool->getOriginSelect() + kRise));
+    select.run(moveTo(kRiseSeconds, tool->getOriginSelect() + kRise));
     select.run(
-        repeatForever(sequence(rotateTo(0.5f, kWobble), rotateTo(1, -kWobble), rotateTo(0.5f, 0))));
+        repeatForever(sequence(rotateTo(kLeanSeconds, kWobble),
+                               rotateTo(2 * kLeanSeconds, -kWobble), rotateTo(kLeanSeconds, 0))));
     tool->getNormalSprite()->run(
-        together(moveTo(0.8f, tool->getOriginDefault() + kSink), fadeOut(0.6f)));
+        together(moveTo(kSinkSeconds, tool->getOriginDefault() + kSink), fadeOut(kFadeSeconds)));
 }
 
 /// The use sprite leaves, and the shadow that it stood on fades.

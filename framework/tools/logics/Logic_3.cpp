@@ -27,19 +27,20 @@ void Logic_3::dataRefresh() {
     if (!getArmature()) return;
     const Bone* bone = findBone(*this, getData().boneName);
     if (!expect(bone != nullptr, "操作逻辑的中的骨骼名称有误")) return;
-    if (const Sprite* part = bone->getDisplayAs<Sprite>()) {
-        readSpritePixels(*part, foam_.usesBoneScale ? bone->getData().scale : Vec2{1, 1});
-    }
+    const Sprite* part = bone->getDisplayAs<Sprite>();
+    if (!part) return;
+    const Vec2 scale = foam_.usesBoneScale ? bone->getData().scale : Vec2{1, 1};
+    readSpritePixels(*part, scale.x, scale.y);
 }
 
-void Logic_3::readSpritePixels(const Sprite& part, Vec2 scale) {
-    const Vec2 extent = part.getContentSize().at(scale);
+void Logic_3::readSpritePixels(const Sprite& part, float scaleX, float scaleY) {
+    const Vec2 extent = part.getContentSize().at({scaleX, scaleY});
     partRect_ = {part.toWorld({}), {extent.x, extent.y}};
     Sprite* copy = Sprite::create(part.getFrame());
     auto* picture = RenderTexture::create(static_cast<int>(extent.x), static_cast<int>(extent.y));
     if (!copy || !picture) return;
     copy->setAnchor({});
-    copy->setScale(scale.x, scale.y);
+    copy->setScale(scaleX, scaleY);
     picture->drawNode(*copy);
     partImage_ = picture->readImage();
 }

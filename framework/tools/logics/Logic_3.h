@@ -21,6 +21,8 @@ public:
     void clearResults() override;
     /// Adds one bubble at a world point, unless there are enough.
     virtual void createBubbles(engine::Vec2 point);
+    /// From now on, bubbles rise on this sprite's visible pixels, where it now lies at that scale.
+    void readSpritePixels(const engine::Sprite& part, float scaleX = 1, float scaleY = 1);
 
 protected:
     struct Foam {
@@ -33,7 +35,6 @@ protected:
     explicit Logic_3(Foam foam) : foam_(foam) {}
 
 private:
-    void readSpritePixels(const engine::Sprite& part, engine::Vec2 scale);
     bool isOnPart(engine::Vec2 point) const;
 
     Foam foam_;

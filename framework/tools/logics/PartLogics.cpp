@@ -1,7 +1,5 @@
 #include "framework/tools/logics/PartLogics.h"
 
-#include "framework/tools/logics/ModelAccess.h"
-
 using namespace engine;
 
 void Logic_5::touchMove(Vec2 previous, Vec2 current) {
@@ -11,10 +9,7 @@ void Logic_5::touchMove(Vec2 previous, Vec2 current) {
 
 void Logic_6::touchMove(Vec2 previous, Vec2 current) {
     OperateLogic::touchMove(previous, current);
-    Bone* part = findBone(*this, isInRect(previous));
-    if (!part) return;
-    part->setOpacity(0);
-    report(kLogicDone, part->getName());
+    hidePartAt(previous);
 }
 
 void Logic_7::touchDown(Vec2 point) {

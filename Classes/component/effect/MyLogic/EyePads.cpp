@@ -1,16 +1,16 @@
 #include "Classes/component/effect/MyLogic/EyePads.h"
 
-#include "engine/actions/Actions.h"
+#include "Classes/component/effect/EffectSteps.h"
 #include "engine/core/Log.h"
 #include "framework/tools/OperateLogic_rect.h"
 #include "framework/tools/ToolManager.h"
 #include "framework/tools/logics/ModelAccess.h"
 
 using namespace engine;
+using namespace effect_steps;
 
 namespace {
 
-constexpr int kPadZ = 10;
 constexpr int kTapNodeZ = 65534;
 constexpr int kTapNodeTag = 10086;
 constexpr float kReturnSeconds = 0.35f;
@@ -30,27 +30,26 @@ void DefaultEyeMask_1::execute(Tool* tool, bool /*activeTouch*/) {
         Sprite* pad = Sprite::create(tool->getSelectSprite()->getFrame());
         if (!pad) continue;
         pad->setName(name);
-        pad->setZ(kPadZ);
         pad->setFlippedX(name == kRightPad);
-        pad->setPosition(tool->getContentSize().centre());
-        tool->addSlefChild(pad, false);
+        addPad(*tool, *pad);
     }
-    tool->getNormalSprite()->setVisible(true);
-    tool->getSelectSprite()->setVisible(true);
+    show(*tool, kNormal | kSelect);
     tool->saveOriginPos();
 }
 
 void UsingEyeMask_1::execute(Tool* tool, bool /*activeTouch*/) {
     const std::optional<Vec2> finger = tool->getFingerPlace();
     if (!finger) return;
-    tool->setName(finger->x < tool->getContentSize().width / 2 ? kLeftPad : kRightPad);
+    tool->setName(isOnLeftHalf(*tool, *finger) ? kLeftPad : kRightPad);
     Node* pad = tool->getChildByName(tool->getName());
+
+    // The last pad may still be on its way back, and must not count as being in the finger.
+    Sprite* carried = tool->getUseSprite();
+    carried->stopAllActions();
+    carried->setOpacity(0);
     if (!pad || pad->getOpacity() == 0) return;
 
-    // Either may still be busy with the return of the last pad.
-    Sprite* carried = tool->getUseSprite();
     pad->stopAllActions();
-    carried->stopAllActions();
     pad->setOpacity(0);
     carried->setVisible(true);
     carried->setOpacity(kOpaque);
@@ -153,13 +152,15 @@ void LogicEyeMask_1::maskClicked(const LogicData& tap) {
     Tool* tool = tap.tool;
     Sprite* eye = findDisplay<Sprite>(*this, tap.boneName);
     if (!tool || !eye || eye->getOpacity() != kOpaque) return;
+    // The use sprite is taken while another finger carries a pad of this tool.
+    ToolManager* manager = ToolManager::getInstance();
+    if (manager->isInUse() && manager->getCurrentTool() == tool) return;
 
     eye->setOpacity(0);
     tool->setName(eye->getName());
     tool->getUseSprite()->stopAllActions();
     tool->getUseSprite()->setPosition(tool->toLocal(worldCentreOf(*eye)));
     tool->getUseSprite()->setOpacity(kOpaque);
-    ToolManager* manager = ToolManager::getInstance();
     manager->playEffect(tool, ToolPhase::After, manager->isActive(tool));
 
     const Node* otherEye =

@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/particles/ParticleSystem.h"
 #include "framework/tools/Tool.h"
 #include "framework/tools/logics/ModelAccess.h"
 
@@ -22,19 +21,20 @@ float quickAtFirst(float time) {
 
 void MyLogic_6_ext::touchMove(Vec2 previous, Vec2 current) {
     Logic_6::touchMove(previous, current);
-    if (getParticle()) getParticle()->setGlobalZ(kParticlesInFront);
+    bringParticleToFront();
 }
 
 void Logic_6_visiable::touchMove(Vec2 previous, Vec2 current) {
-    if (getTool() && getTool()->getUseSprite()->isVisible()) Logic_6::touchMove(previous, current);
+    if (!getTool() || !getTool()->getUseSprite()->isVisible()) return;
+    OperateLogic::touchMove(previous, current);
+    hidePartAt(previous);
 }
 
 void MyLogic_3::dataRefresh() {
     if (!requireArmature(*this)) return;
     for (const std::string& name : splitBraced(getData().boneName)) {
         logLine("bone name = %s", name.c_str());
-        const Bone* part = findBone(*this, name);
-        if (part && !partRects_.contains(name)) addPart(*part);
+        if (const Bone* part = findBone(*this, name)) addPart(*part);
     }
 }
 

@@ -6,9 +6,6 @@
 
 // The logics that hide or report the parts that the tool passes over.
 
-/// The global z order of particles that must show above everything else.
-inline constexpr float kParticlesInFront = 10;
-
 /// Hides the part under the tool and reports it, at every move.
 class MyLogic_e6 : public Logic_6 {
 public:
@@ -24,7 +21,7 @@ public:
 };
 
 /// The same, but only while the tool's use sprite is visible.
-class Logic_6_visiable : public Logic_6 {
+class Logic_6_visiable : public OperateLogic_rect {
 public:
     RUNTIME_CLASS(Logic_6_visiable);
 

@@ -35,6 +35,7 @@ void MyLogic_e1::touchEnd(Vec2 point) {
 }
 
 void MyLogic_11::touchEnd(Vec2 point) {
+    OperateLogic::touchEnd(point);
     useEraser();
-    Logic_11::touchEnd(point);
+    report(kLogicDone, getData().boneName);
 }

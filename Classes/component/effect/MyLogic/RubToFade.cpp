@@ -1,10 +1,21 @@
 #include "Classes/component/effect/MyLogic/RubToFade.h"
 
-#include "Classes/component/effect/MyLogic/HideParts.h"
-#include "engine/particles/ParticleSystem.h"
-
 using namespace engine;
 
+namespace {
+
+constexpr int kAboveToolsZ = 1000;
+
+}  // namespace
+
+void Logic_8_s::touchMove(Vec2 previous, Vec2 /*current*/) {
+    rubbing_.rub(*this, previous, [&] { addSparkle(*this, previous); });
+}
+
+void MyLogic_8::sparkle(Vec2 point) {
+    addSparkle(*this, point, kAboveToolsZ);
+}
+
 void MyLogic_8_ext::sparkle(Vec2 /*point*/) {
-    if (getParticle()) getParticle()->setGlobalZ(kParticlesInFront);
+    bringParticleToFront();
 }

@@ -74,6 +74,27 @@ TEST_F(EyePadsTest, ATapTakesAPadBackAndTheLastOneOpensTheEyes) {
     EXPECT_EQ(opacityOf("close_eye"), 0);
 }
 
+TEST_F(EyePadsTest, HastyFingersNeitherLoseAPadNorDoubleIt) {
+    const Vec2 leftSide = pads->getWorldBox().centre() - Vec2{15, 0};
+    const Vec2 rightSide = pads->getWorldBox().centre() + Vec2{1, 0};
+    carry(kLeftPad, {kLeftEye});
+
+    // A second finger taps the placed pad while the other is carried.
+    press(rightSide);
+    moveTo(rightSide + Vec2{0, 20});
+    press(kLeftEye, 1);
+    release(1);
+    release();
+    // The empty side is taken while the right pad is still on its way back.
+    press(leftSide);
+    moveTo(leftSide + Vec2{0, 20});
+    release();
+    wait(0.4f);
+    EXPECT_TRUE(isOnTool(kRightPad));
+    EXPECT_FALSE(isOnTool(kLeftPad));
+    EXPECT_EQ(pixelAt(kLeftEye), kBlue);
+}
+
 TEST_F(EyePadsTest, ClearingFreesTheEyesAndLeavingTakesTheTapNodesAway) {
     carry(kLeftPad, {kLeftEye});
     pads->getLogic()->clearResults();
