@@ -113,6 +113,7 @@ bool NailDecoSprite::letGo(const Touch& touch) {
 }
 
 void NailDecoSprite::dropTouches() {
+    if (!held_.empty()) highlight_->setVisible(false);
     for (const Touch& touch : std::vector(held_)) letGo(touch);
 }
 

@@ -5,6 +5,15 @@
 
 using namespace engine;
 
+namespace {
+
+/// Unlike the world box, this starts at the node's own origin for an armature too.
+Rect worldRectOf(const Node& node) {
+    return node.getWorldTransform().apply(Rect{{}, node.getContentSize()});
+}
+
+}  // namespace
+
 bool ResponseSprite::add(const Target& target) {
     if (isContainRect(target.rect)) return false;
     targets_.push_back(target);
@@ -16,7 +25,7 @@ void ResponseSprite::addResponseRect(const Rect& rect) {
 }
 
 void ResponseSprite::addResponseRectByNode(Node* node) {
-    if (node) add({node->getWorldBox(), node});
+    if (node) add({worldRectOf(*node), node});
 }
 
 void ResponseSprite::addResponseRectByBone(const Bone* bone) {
@@ -56,7 +65,7 @@ Vec2 ResponseSprite::getJudgePosition() const {
 }
 
 void ResponseSprite::onEnter() {
-    if (getParent()) parentOrigin_ = getParent()->getWorldBox().origin;
+    if (getParent()) parentOrigin_ = worldRectOf(*getParent()).origin;
 }
 
 void ResponseSprite::follow(const Touch& touch) {
