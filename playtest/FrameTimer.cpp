@@ -15,7 +15,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kYardstickFrames = 60;
+/// The yardstick is timed after every so many frames, and after the first of each visit.
+constexpr int kFramesPerYardstick = 10;
 
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -32,22 +33,6 @@ double percentile(std::vector<double> values, double share) {
 
 double rounded(double value) {
     return std::round(value * 100) / 100;
-}
-
-/// The median time of one blended, textured quad over the whole frame.
-double measureScreen(const Rect& viewport) {
-    const Size size = viewport.size;
-    const Material material{make<Texture>(
-        Image(static_cast<int>(size.width), static_cast<int>(size.height), {200, 100, 50, 128}))};
-    const Quad quad = makeQuad({}, {{}, size}, {0, 0, 1, 1}, premultiplied(kWhite, 1));
-    std::vector<double> times;
-    for (int frame = 0; frame < kYardstickFrames; ++frame) {
-        times.push_back(millisecondsOf([&] {
-            renderer().drawInto({size, viewport}, [&] { renderer().drawQuad(material, quad); });
-            renderer().finish();
-        }));
-    }
-    return percentile(times, 0.5);
 }
 
 double residentMegabytes() {
@@ -67,19 +52,44 @@ Scene* destination() {
 }  // namespace
 
 FrameTimer::FrameTimer(const Rect& viewport, Report report)
-    : report_(std::move(report)), screenMs_(measureScreen(viewport)) {}
+    : report_(std::move(report)),
+      yardstick_{
+          viewport,
+          {make<Texture>(Image(static_cast<int>(viewport.size.width),
+                               static_cast<int>(viewport.size.height), {200, 100, 50, 128}))},
+          makeQuad({}, {{}, viewport.size}, {0, 0, 1, 1}, premultiplied(kWhite, 1))},
+      framePixels_(static_cast<double>(viewport.size.width) * viewport.size.height) {}
 
 void FrameTimer::measure(const std::function<void()>& frame) {
+    renderer().takePixelCount();
     const double milliseconds = millisecondsOf(frame);
+    const PixelCount pixels = renderer().takePixelCount();
     if (Scene* scene = destination(); scene && scene != scene_) {
         endVisit();
         scene_ = scene;
         sceneClass_ = sceneClassOf(*scene);
         buildMs_ = milliseconds;
+        framesToYardstick_ = 0;
     } else {
         frameMs_.push_back(milliseconds);
     }
+    screens_.push_back(pixels.total() / framePixels_);
+    blendedScreens_.push_back(pixels.blended / framePixels_);
+    opaqueScreens_.push_back(pixels.opaque / framePixels_);
     residentMb_ = std::max(residentMb_, residentMegabytes());
+    if (framesToYardstick_-- == 0) {
+        timeYardstick();
+        framesToYardstick_ = kFramesPerYardstick - 1;
+    }
+}
+
+void FrameTimer::timeYardstick() {
+    const Size size = yardstick_.viewport.size;
+    screenMs_.push_back(millisecondsOf([&] {
+        renderer().drawInto({size, yardstick_.viewport},
+                            [&] { renderer().drawQuad(yardstick_.material, yardstick_.quad); });
+        renderer().finish();
+    }));
 }
 
 void FrameTimer::endVisit() {
@@ -90,7 +100,13 @@ void FrameTimer::endVisit() {
              {"median_ms", rounded(percentile(frameMs_, 0.5))},
              {"p99_ms", rounded(percentile(frameMs_, 0.99))},
              {"max_ms", rounded(percentile(frameMs_, 1))},
-             {"screen_ms", rounded(screenMs_)},
-             {"rss_mb", rounded(std::exchange(residentMb_, 0))}});
-    frameMs_.clear();
+             {"screen_ms", rounded(percentile(screenMs_, 0.5))},
+             {"rss_mb", rounded(std::exchange(residentMb_, 0))},
+             {"median_screens", rounded(percentile(screens_, 0.5))},
+             {"max_screens", rounded(percentile(screens_, 1))},
+             {"median_blended_screens", rounded(percentile(blendedScreens_, 0.5))},
+             {"median_opaque_screens", rounded(percentile(opaqueScreens_, 0.5))}});
+    for (auto* values : {&frameMs_, &screenMs_, &screens_, &blendedScreens_, &opaqueScreens_}) {
+        values->clear();
+    }
 }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 /// Measures frames and sums them up for each visit of a scene. A visit runs from the frame that
-/// builds the scene, which is counted apart, to the frame that builds the next.
+/// builds the scene, whose time is counted apart, to the frame that builds the next. Between frames
+/// it times a yardstick, so that both feel the same load on the machine.
 class FrameTimer {
 public:
     using Report = std::function<void(const nlohmann::ordered_json&)>;
@@ -22,11 +24,27 @@ public:
     void endVisit();
 
 private:
+    /// A blended, textured quad over the whole frame.
+    struct Yardstick {
+        engine::Rect viewport;
+        engine::Material material;
+        engine::Quad quad;
+    };
+
+    void timeYardstick();
+
     Report report_;
-    double screenMs_;
+    Yardstick yardstick_;
+    double framePixels_;
+    int framesToYardstick_ = 0;
+    std::vector<double> screenMs_;
     engine::Weak<engine::Scene> scene_;
     std::string sceneClass_;
     double buildMs_ = 0;
     double residentMb_ = 0;
     std::vector<double> frameMs_;
+    /// In screens, for every frame of the visit, the building one included.
+    std::vector<double> screens_;
+    std::vector<double> blendedScreens_;
+    std::vector<double> opaqueScreens_;
 };

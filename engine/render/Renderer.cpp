@@ -55,6 +55,50 @@ Rect boxAround(std::span<const Vertex> vertices) {
     return box;
 }
 
+/// From the target's points to its pixels.
+Transform pointsToPixels(const RenderTarget& target) {
+    const Rect& viewport = target.viewport;
+    return Transform::posed(
+        viewport.origin, 0,
+        {viewport.size.width / target.size.width, viewport.size.height / target.size.height});
+}
+
+/// The area of the part of a triangle that lies in the box.
+double areaInside(std::array<Vec2, 3> triangle, const Rect& box) {
+    // Cut the triangle by each of the box's four sides in turn.
+    constexpr int kMostCorners = 3 + 4;
+    std::array<Vec2, kMostCorners> corners{triangle[0], triangle[1], triangle[2]};
+    int count = 3;
+    const auto cut = [&](auto distance) {
+        std::array<Vec2, kMostCorners> kept;
+        int keptCount = 0;
+        for (int index = 0; index < count; ++index) {
+            const Vec2 from = corners[index];
+            const Vec2 to = corners[(index + 1) % count];
+            const float fromDistance = distance(from);
+            const float toDistance = distance(to);
+            if (fromDistance >= 0) kept[keptCount++] = from;
+            if ((fromDistance < 0) != (toDistance < 0)) {
+                kept[keptCount++] = lerp(from, to, fromDistance / (fromDistance - toDistance));
+            }
+        }
+        corners = kept;
+        count = keptCount;
+    };
+    cut([&](Vec2 point) { return point.x - box.minX(); });
+    cut([&](Vec2 point) { return box.maxX() - point.x; });
+    cut([&](Vec2 point) { return point.y - box.minY(); });
+    cut([&](Vec2 point) { return box.maxY() - point.y; });
+
+    double twiceArea = 0;
+    for (int index = 0; index < count; ++index) {
+        const Vec2 from = corners[index];
+        const Vec2 to = corners[(index + 1) % count];
+        twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+    }
+    return std::abs(twiceArea) / 2;
+}
+
 }  // namespace
 
 Quad makeQuad(const Transform& transform, const Rect& area, const Rect& texCoords, Rgba color) {
@@ -149,6 +193,7 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
     if (target.texture && material.blend.source != BlendFactor::Zero) {
         target.texture->coverage_.add(box);
     }
+    countPixels(material, vertices, indices);
     if (material != material_) {
         flush();
         material_ = material;
@@ -158,11 +203,8 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
 
 void Renderer::clipToRect(const Rect& area, const Drawing& drawing) {
     flush();
-    const RenderTarget target = passes_.back().target;
     const Rect outer = passes_.back().scissor;
-    const Vec2 pixelsPerPoint{target.viewport.size.width / target.size.width,
-                              target.viewport.size.height / target.size.height};
-    const Rect inner = Transform::posed(target.viewport.origin, 0, pixelsPerPoint).apply(area);
+    const Rect inner = pointsToPixels(passes_.back().target).apply(area);
     passes_.back().scissor = inner.intersection(outer);
     applyPass();
     drawing();
@@ -215,6 +257,20 @@ void Renderer::flush() {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
     material_ = {};
+}
+
+void Renderer::countPixels(const Material& material, std::span<const Vertex> vertices,
+                           std::span<const std::uint16_t> indices) {
+    const Pass& pass = passes_.back();
+    const Transform toTargetPixels = pointsToPixels(pass.target);
+    const auto corner = [&](std::size_t index) {
+        return toTargetPixels.apply(vertices[indices[index]].position);
+    };
+    double pixels = 0;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        pixels += areaInside({corner(first), corner(first + 1), corner(first + 2)}, pass.scissor);
+    }
+    (material.blend == kBlendReplace ? pixels_.opaque : pixels_.blended) += pixels;
 }
 
 void Renderer::applyPass() {

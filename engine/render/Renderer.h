@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -42,6 +43,16 @@ struct Material {
     bool operator==(const Material&) const = default;
 };
 
+/// The pixels that drawing has rasterised, after the transparent margins are cut away and the
+/// clip rectangle is applied; stencils and clears are left out. Blended pixels also read the
+/// target.
+struct PixelCount {
+    double blended = 0;
+    double opaque = 0;
+
+    double total() const { return blended + opaque; }
+};
+
 /// Somewhere to draw: the screen, or a texture through its framebuffer.
 struct RenderTarget {
     /// The extent of the coordinates that are drawn in.
@@ -71,6 +82,8 @@ public:
     void finish();
     /// The pending OpenGL error code, or 0.
     unsigned takeError();
+    /// What has been rasterised since the last call.
+    PixelCount takePixelCount() { return std::exchange(pixels_, {}); }
 
     // Only inside `drawInto`:
 
@@ -102,6 +115,8 @@ private:
 
     void applyPass();
     void applyMaterial();
+    void countPixels(const Material& material, std::span<const Vertex> vertices,
+                     std::span<const std::uint16_t> indices);
 
     bool ready_ = false;
     std::vector<Pass> passes_;
@@ -111,6 +126,7 @@ private:
     Ref<ShaderProgram> flat_;
     Ref<ShaderProgram> alphaTested_;
     Ref<Texture> white_;
+    PixelCount pixels_;
 };
 
 Renderer& renderer();

@@ -1,4 +1,5 @@
 #include "engine/files/FileSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
@@ -76,6 +77,34 @@ TEST_F(RenderTest, StencilsClipAndNest) {
     EXPECT_EQ(pixelAt({180, 20}), kBlue);
     EXPECT_EQ(pixelAt({20, 180}), kBare);
     EXPECT_EQ(pixelAt({150, 100}), kBare);
+}
+
+TEST_F(RenderTest, ThePixelCountKeepsToTheTargetAndTheClipAndTellsBlendedFromOpaque) {
+    RenderTexture* canvas = RenderTexture::create(100, 100);
+    renderer().takePixelCount();
+    canvas->paint([](Renderer& renderer) {
+        const auto square = [](const Rect& area) {
+            return makeQuad({}, area, {}, premultiplied(kWhite, 1));
+        };
+        // A quarter of it lies on the target.
+        renderer.drawQuad({}, square({-50, -50, 100, 100}));
+        renderer.clipToRect({0, 0, 30, 100}, [&] {
+            renderer.drawQuad({.blend = kBlendReplace}, square({10, 10, 40, 40}));
+        });
+        // All of the target but the corner beyond x + y = 150, whose legs are 50.
+        const Vertex corners[] = {{{0, 0}}, {{150, 0}}, {{0, 150}}};
+        constexpr std::uint16_t kOneTriangle[] = {0, 1, 2};
+        renderer.drawTriangles({}, corners, kOneTriangle);
+    });
+    const PixelCount drawn = renderer().takePixelCount();
+    EXPECT_NEAR(drawn.blended, 50 * 50 + 100 * 100 - 50 * 50 / 2, 0.01);
+    EXPECT_NEAR(drawn.opaque, 20 * 40, 0.01);
+    EXPECT_EQ(renderer().takePixelCount().total(), 0);
+
+    // The screen's points are not its pixels.
+    show(ColorLayer::create(kRed));
+    pixelAt({});
+    EXPECT_NEAR(renderer().takePixelCount().blended, 640 * 960, 0.01);
 }
 
 TEST_F(RenderTest, AMountedNodeIsCapturedWhereItStandsInItsHostsParent) {

@@ -76,4 +76,18 @@ TEST_F(ProgramsTest, ASeedAlwaysPlaysTheSameDrawnOrNot) {
     EXPECT_NE(playWith("--seed 6 --no-draw"), first);
 }
 
+TEST_F(ProgramsTest, TheDrawnPixelsAreCountedAlikeRunAfterRun) {
+    const auto countPixels = [this] {
+        const auto [status, output] =
+            run("printf 'model 3\\nenter MakeUpScene\\nmonkey 300' | playtest --frame 160x240 "
+                "--seed 4 --timing - | grep -o '\"median_screens.*'");
+        EXPECT_EQ(status, 0) << output;
+        return output;
+    };
+    const std::string first = countPixels();
+    EXPECT_THAT(first, HasSubstr(R"("median_screens":)"));
+    EXPECT_THAT(first, testing::Not(HasSubstr(R"("max_screens":0.0,)")));
+    EXPECT_EQ(countPixels(), first);
+}
+
 }  // namespace
