@@ -1,25 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "engine/animation/Track.h"
+#include "engine/files/JsonFile.h"
 
 // For the engine's file readers only: include it from source files, never from a header.
 
 namespace engine {
-
-/// Objects keep the file's order.
-using Json = nlohmann::ordered_json;
-
-/// Parses a file and hands it to `reader`, which throws on whatever it can't use. A file that is
-/// missing, malformed or refused is reported, and the answer is false.
-bool readJsonFile(const std::string& name, const std::function<void(const Json&)>& reader);
-
-/// The member under `key`, or null when there is none; null has no elements and no items.
-const Json& memberOf(const Json& object, const char* key);
 
 /// `[x, y]`, or one number for both.
 void from_json(const Json& json, Vec2& point);

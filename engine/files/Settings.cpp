@@ -1,29 +1,26 @@
 #include "engine/files/Settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/files/JsonFile.h"
 
 namespace engine::settings {
 namespace {
-
-using nlohmann::json;
 
 std::string path() {
     return files().getWritablePath() + "settings.json";
 }
 
-json load() {
-    if (!files().exists(path())) return json::object();
-    json stored = json::parse(files().read(path()).value_or("{}"), nullptr, false);
-    if (stored.is_object()) return stored;
+Json load() {
+    if (!files().exists(path())) return Json::object();
+    auto stored = parseJson(files().read(path()).value_or("{}"));
+    if (stored && stored->is_object()) return std::move(*stored);
     reportBadFile(path());
-    return json::object();
+    return Json::object();
 }
 
-json& values() {
-    static auto& instance = *new json(load());
+Json& values() {
+    static auto& instance = *new Json(load());
     return instance;
 }
 

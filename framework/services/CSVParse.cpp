@@ -50,6 +50,7 @@ CSVParse* CSVParse::create(const std::string& path) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
     CSVParse* table = pooled(new CSVParse);
+    table->path_ = path;
     auto& rows = table->rows_;
     while (!text.empty()) {
         bool quoteLeftOpen = false;

@@ -18,7 +18,10 @@ public:
     bool hasColumn(const std::string& column) const;
     /// Empty for a row, column or cell that the table lacks.
     std::string getDatas(int row, const std::string& column) const;
+    /// The name that the table was read from, for the log.
+    const std::string& getPath() const { return path_; }
 
 private:
+    std::string path_;
     std::vector<std::vector<std::string>> rows_;
 };

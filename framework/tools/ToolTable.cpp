@@ -23,7 +23,7 @@ constexpr std::pair<ToolPhase, const char*> kEffectColumns[] = {
     {ToolPhase::Click, "clickEffect"}};
 
 void logBadCell(const CSVParse& table, int row, const char* column, const char* expected) {
-    logLine("tool table, row %d: %s \"%s\" is no %s", row, column,
+    logLine("%s, row %d: %s \"%s\" is no %s", table.getPath().c_str(), row, column,
             table.getDatas(row, column).c_str(), expected);
 }
 

@@ -344,8 +344,12 @@ TEST_F(ToolManagerTest, BadCellsAreLoggedAndTheToolsKeepTheirPlaces) {
         "lost,gone.png,use.png,1,Unheard,Unknown,\"{1,x}\"\r\n"
         "swapped,rest.png,use.png,many,OperateLogic,UsingShadow,\r\n"
         "short,rest.png\r\n");
-    for (const char* complaint : {"no column selectImg", "normal image shold not be nullptr!",
-                                  "gone.png", "Unheard", "Unknown", "{1,x}", "many"}) {
+    for (const char* complaint :
+         {"tools.csv has no column selectImg", "normal image shold not be nullptr!", "gone.png",
+          R"(tools.csv, row 3: usingEffect "Unheard" is no class)",
+          R"(tools.csv, row 3: logic "Unknown" is no class)",
+          R"(tools.csv, row 3: dragPoint "{1,x}" is no point)",
+          R"(tools.csv, row 4: page "many" is no page number)"}) {
         EXPECT_EQ(countLogged(complaint), 1) << complaint;
     }
     EXPECT_EQ(station->strip().getTool("good, quoted"), &tool(1, 1));
