@@ -156,6 +156,10 @@ void ColorScene::itemClick(GridView* /*grid*/, int index) {
     if (adapter_) adapter_->setChoose(index);
 }
 
+int ColorScene::itemInEffect(const std::string& type) const {
+    return type == kHighlights && strandsReady ? 1 : HairStation::itemInEffect(type);
+}
+
 void ColorScene::choosePureColour(int index) {
     pureChosen = true;
     pureIndex = index;

@@ -25,6 +25,8 @@ protected:
     void toolEnd(Tool* tool) override;
     void toolClick(Tool* tool) override;
     void itemClick(GridView* grid, int index) override;
+    /// The strand tool takes the first highlight colour as soon as it is touched.
+    int itemInEffect(const std::string& type) const override;
     void pageChange(int page) override;
     void logicMove(const LogicData& report) override;
     void logicDone(const LogicData& report) override;

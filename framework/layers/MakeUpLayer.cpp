@@ -109,8 +109,14 @@ GridView::Items MakeUpLayer::getIconDataInMap(const std::string& type) const {
 void MakeUpLayer::changeGridData(const std::string& type) {
     GridView::Items cells = getIconData(type);
     if (!expect(adapter_, "数据适配器Apdapter未初始化")) return;
-    adapter_->setData(std::move(cells), type);
+    adapter_->setData(std::move(cells), type, itemInEffect(type));
     adapter_->defaultChoose();
+}
+
+int MakeUpLayer::itemInEffect(const std::string& /*type*/) const {
+    const auto* logic =
+        currentTool_ ? dynamic_cast<Logic_MakeUp*>(currentTool_->getLogic()) : nullptr;
+    return logic ? static_cast<int>(logic->getIndex()) : 0;
 }
 
 void MakeUpLayer::setMakeUpSizeAndScale(Size size, float scale) {

@@ -44,6 +44,9 @@ protected:
     bool isIconLoaded(const std::string& type) const { return iconCache_.contains(type); }
     /// Fills the grid with the type's cells and marks the one last chosen.
     virtual void changeGridData(const std::string& type);
+    /// The item of a type that works before the player has picked one: the colour that the current
+    /// tool paints with from the start. 0 when there is none.
+    virtual int itemInEffect(const std::string& type) const;
 
     /// Of the pictures that are saved from the bones.
     void setMakeUpSizeAndScale(engine::Size size, float scale);

@@ -11,9 +11,9 @@ constexpr std::uint8_t kPressedOpacity = 150;
 IAPAdapter::IAPAdapter(GridView* grid, std::string picture, std::string highlightPicture)
     : Adapter(grid), picture_(std::move(picture)), highlightPicture_(std::move(highlightPicture)) {}
 
-void IAPAdapter::setData(GridView::Items cells, const std::string& type) {
+void IAPAdapter::setData(GridView::Items cells, const std::string& type, int inEffect) {
     type_ = type;
-    choices_.try_emplace(type, 1);
+    choices_.try_emplace(type, inEffect);
     if (getGrid()) getGrid()->setItems(std::move(cells));
 }
 

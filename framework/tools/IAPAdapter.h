@@ -14,8 +14,9 @@ public:
 
     IAPAdapter(GridView* grid, std::string picture, std::string highlightPicture);
 
-    /// Of a type that is new, the first item counts as chosen.
-    void setData(GridView::Items cells, const std::string& type);
+    /// Of a type that is new, `inEffect` counts as chosen: the item that works before the player
+    /// picks one, or 0 when nothing does, so that no cell looks chosen before she has chosen it.
+    void setData(GridView::Items cells, const std::string& type, int inEffect = 0);
     void setChoose(int index);
     /// Marks the item that was last chosen of the current type.
     void defaultChoose();

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "framework/services/TQVisibleRect.h"
+#include "framework/tools/GridView.h"
+#include "framework/tools/IAPAdapter.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
 
@@ -68,4 +70,14 @@ std::vector<std::string> GameTest::heard(const std::string& kind) const {
         if (event.kind == kind) values.push_back(event.value);
     }
     return values;
+}
+
+std::vector<int> markedGridCells() {
+    std::vector<int> marked;
+    const GridView* grid = findShown<GridView>();
+    for (int item = 1; grid && item <= grid->getItemCount(); ++item) {
+        const Node* mark = grid->getItemNode(item)->getChildByTag(IAPAdapter::kHighlightTag);
+        if (mark && mark->isVisible()) marked.push_back(item);
+    }
+    return marked;
 }

@@ -60,6 +60,9 @@ private:
 };
 
 /// A `GameTest` for `TEST_P`, run once on each frame by `ON_EVERY_FRAME(Suite)`.
+/// The items, from 1, that the grid on screen marks as chosen.
+std::vector<int> markedGridCells();
+
 class GameOnFrameTest : public testing::WithParamInterface<engine::Size>, public GameTest {
 protected:
     GameOnFrameTest() : GameTest(GetParam()) {}

@@ -4,6 +4,8 @@
 
 using namespace engine;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -111,6 +113,14 @@ TEST_F(ColorSceneTest, AColourBrushAfterTheHighlightBrushBringsBackTheColourNotT
     play("page 3");
     EXPECT_EQ(data.getColorPath(), "content/hair_dye/total/bun/pure/5/2.png");
     EXPECT_LT(screenshot().changedShare(dyed, kCrown), 0.01);
+}
+
+TEST_F(ColorSceneTest, OnlyTheHighlightBrushStartsWithAColourMarked) {
+    visit("ColorScene");
+    play("tool 1 1\n wait 0.7");
+    EXPECT_THAT(markedGridCells(), IsEmpty()) << "a colour brush dyes nothing until one is picked";
+    play("tool 3 2\n wait 0.7");
+    EXPECT_THAT(markedGridCells(), ElementsAre(1));
 }
 
 TEST_F(ColorSceneTest, ADraggedBrushGetsItsItemsBackAfterATapOnAnother) {

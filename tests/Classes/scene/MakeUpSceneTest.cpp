@@ -212,6 +212,18 @@ TEST_F(MakeUpSceneTest, ASecondPickWithinFourSecondsClicksWithoutAVoice) {
     EXPECT_THAT(voices(), SizeIs(2));
 }
 
+TEST_F(MakeUpSceneTest, AGridMarksNoItemBeforeOneIsPickedButAPaintsFirstColour) {
+    enter();
+    play("tool 1 1\nwait 0.7");
+    ASSERT_TRUE(gridShows());
+    EXPECT_THAT(markedGridCells(), IsEmpty()) << "no lens is in before one is picked";
+    play("item 2\nwait 0.6");
+    EXPECT_THAT(markedGridCells(), ElementsAre(2));
+    play("page 5\nwait 0.6\ntool 5 2\nwait 0.7");
+    EXPECT_THAT(markedGridCells(), ElementsAre(1))
+        << "a blush paints in its first colour from the start";
+}
+
 TEST_F(MakeUpSceneTest, TheLensCaseIsOpenOnlyWhileItsLensesAreOffered) {
     constexpr Rect kLids{{230, 235}, {180, 30}};
     enter();

@@ -98,10 +98,11 @@ TEST_F(GridViewTest, AFlickCoastsAndTheEndsSpringBack) {
     EXPECT_THAT(clicks, ElementsAre(10));
 }
 
-TEST_F(GridViewTest, EachTypeRemembersItsChoice) {
+TEST_F(GridViewTest, EachTypeRemembersItsChoiceAndANewOneMarksOnlyWhatIsInEffect) {
     const GridView::Items bows = cells("cell.png", 3);
-    const auto chosen = [&](const GridView::Items& items, const std::string& type) {
-        adapter->setData(items, type);
+    const auto chosen = [&](const GridView::Items& items, const std::string& type,
+                            int inEffect = 0) {
+        adapter->setData(items, type, inEffect);
         adapter->defaultChoose();
         std::vector<int> marked;
         for (int index = 1; index <= 3; ++index) {
@@ -109,10 +110,10 @@ TEST_F(GridViewTest, EachTypeRemembersItsChoice) {
         }
         return marked;
     };
-    EXPECT_THAT(chosen(bows, "bows"), ElementsAre(1));
+    EXPECT_THAT(chosen(bows, "bows"), IsEmpty());
     adapter->setChoose(3);
-    EXPECT_THAT(chosen(cells("cell.png", 3), "hats"), ElementsAre(1));
-    EXPECT_THAT(chosen(bows, "bows"), ElementsAre(3));
+    EXPECT_THAT(chosen(cells("cell.png", 3), "paints", 2), ElementsAre(2));
+    EXPECT_THAT(chosen(bows, "bows", 1), ElementsAre(3)) << "a choice outlasts what was in effect";
     EXPECT_EQ(bows[0]->getChildren().size(), 1u);
 }
 
