@@ -121,8 +121,9 @@ void DecorateScene::pageChange(int page) {
 }
 
 void DecorateScene::itemClick(GridView* /*grid*/, int index) {
-    // The grid outstays its tool for a moment after a page change.
-    if (!currentTool_) return;
+    // The grid outstays its tool for a moment after a page change, and a tool without items of its
+    // own may have been taken up while the grid slides away.
+    if (!currentTool_ || currentTool_->getToolBean().targetPath.empty()) return;
     itemType = currentTool_->getToolBean().targetPath;
     if (dynamic_cast<Logic_MakeUp*>(currentTool_->getLogic())) {
         playCurrentToolClick();

@@ -45,6 +45,9 @@ public:
     /// While locked, the tool can't be picked up and its effects and logic are skipped.
     void setActionLock(bool locked) { actionLock_ = locked; }
     bool isActionLock() const { return actionLock_; }
+    /// A tool on a page that the strip is turning away from is still seen, but takes no touch.
+    void setOffered(bool offered) { offered_ = offered; }
+    bool isOffered() const { return offered_; }
 
     // Points of the use sprite, as fractions of its size.
 
@@ -120,5 +123,6 @@ private:
     std::string toolTag_;
     bool hasData_ = false;
     bool actionLock_ = false;
+    bool offered_ = true;
     bool lifted_ = false;
 };

@@ -123,8 +123,8 @@ bool ToolManager::playEffect(Tool* tool, ToolPhase phase, bool activeTouch) {
 
 Tool* ToolManager::findToolAt(Vec2 point) const {
     for (Tool* tool : tools_) {
-        if (tool && !tool->isActionLock() && tool->isRunning() && tool->isShown() &&
-            tool->isHit(point, isActive(tool))) {
+        if (tool && tool->isOffered() && !tool->isActionLock() && tool->isRunning() &&
+            tool->isShown() && tool->isHit(point, isActive(tool))) {
             return tool;
         }
     }

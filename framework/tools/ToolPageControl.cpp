@@ -19,10 +19,8 @@ constexpr float kTurnDistance = 70;
 constexpr float kFlickMove = 6;
 /// How much of the finger's move the strip follows beyond its first and last page.
 constexpr float kEdgeGive = 0.35f;
-/// A swipe that began on a tool and rises this far was meant to take the tool, unless the rise is
-/// only the drift of a long swipe.
+/// A swipe that began on a tool and rises this far was meant to take the tool, however far it went.
 constexpr float kTakeRise = 30;
-constexpr float kDriftSlope = 0.25f;
 
 ToolManager& manager() {
     return *ToolManager::getInstance();
@@ -64,6 +62,7 @@ void ToolPageControl::addTool(Tool* tool, int page) {
         updateDots();
     }
     tools_[page - 1].emplace_back(tool);
+    tool->setOffered(page == page_);
     getPages()[page - 1]->addChild(tool);
     layOutPage(page);
 }
@@ -114,8 +113,16 @@ void ToolPageControl::turnTo(int page, float seconds) {
         gesture_ = Gesture::None;
         if (isRunning()) manager().putToolsDown();
         updateDots();
+        offerPage();
     }
     settle(seconds);
+}
+
+void ToolPageControl::offerPage() {
+    // The station has been told of the new page, so a tool of the old one must not answer now.
+    for (int page = 1; page <= getPageCount(); ++page) {
+        for (Tool* tool : tools_[page - 1]) tool->setOffered(page == page_);
+    }
 }
 
 void ToolPageControl::settle(float seconds) {
@@ -166,7 +173,7 @@ bool ToolPageControl::isOnStrip(Vec2 point) const {
     // A tall tool reaches above the strip.
     return std::ranges::any_of(tools_, [point](const auto& page) {
         return std::ranges::any_of(page, [point](const Tool* tool) {
-            return tool->isShown() && !tool->isActionLock() &&
+            return tool->isOffered() && tool->isShown() && !tool->isActionLock() &&
                    tool->isHit(point, manager().isActive(tool));
         });
     });
@@ -208,7 +215,7 @@ void ToolPageControl::decideGesture(const Touch& touch) {
 
 void ToolPageControl::swipe(const Touch& touch) {
     const Vec2 way = touch.location - touch.start;
-    if (manager().getCurrentTool() && way.y > std::max(kTakeRise, std::abs(way.x) * kDriftSlope)) {
+    if (manager().getCurrentTool() && way.y > kTakeRise) {
         gesture_ = Gesture::Tool;
         return settle(kSettleSeconds);
     }

@@ -60,6 +60,8 @@ private:
     int getPageAfterSwipe(const engine::Touch& touch) const;
 
     void turnTo(int page, float seconds);
+    /// Only the tools of the page that is shown, or being scrolled to, take touches.
+    void offerPage();
     void settle(float seconds);
     /// Measured in pages from the first.
     void setScroll(float scroll);

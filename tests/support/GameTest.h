@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "playtest/Finger.h"
 #include "playtest/Inspection.h"
 #include "tests/support/EngineTest.h"
 
@@ -47,6 +48,8 @@ protected:
     /// Plays lines of a script. A command that fails ends the test.
     void play(const std::string& script);
     Screenshot screenshot();
+    /// A finger besides the script's. It takes world points.
+    Finger secondFinger() { return Finger(*session_, 1); }
     /// The values of the events of one kind ("sound", "scene", ...) so far, in order.
     std::vector<std::string> heard(const std::string& kind) const;
 

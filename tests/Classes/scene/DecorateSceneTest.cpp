@@ -38,6 +38,11 @@ protected:
         }
         return moves;
     }
+    /// A script line that taps the middle of what the node shows now.
+    static std::string tapOn(const Node& node) {
+        const Vec2 place = node.getWorldBox().centre() - TQVisibleRect::getDesignOffset();
+        return format("tap %f %f", place.x, place.y);
+    }
     static std::vector<int> decorationsOnOffer() {
         std::vector<int> shown;
         for (int index : {1, 2, 3}) {
@@ -106,17 +111,25 @@ TEST_P(DecorateSceneTest, EachDecorationOrAccessoryReplacesTheLastAndGoesOnToThe
         previous = current;
     };
 
-    for (int decoration : {1, 3, 2}) {
+    const auto wearDecoration = [&](int decoration) {
         play(format("grab 2 %d\n move 320 800\n up\n wait 4", decoration));
         expectWorn(format("decorate_%d/1.png", decoration));
-    }
+    };
+    const auto wearAccessories = [&](int first, int last) {
+        play("tool 3 1\n wait 0.6");
+        for (int item = first; item <= last; ++item) {
+            play(format("item %d", item));
+            expectWorn(format("headwear/%d.png", item));
+        }
+    };
+    wearDecoration(3);
+    wearDecoration(1);
+    EXPECT_THAT(decorationsOnOffer(), ElementsAre(2, 3));
+    wearAccessories(1, 3);
+    EXPECT_THAT(decorationsOnOffer(), ElementsAre(2, 3)) << "the first stays put away";
+    wearDecoration(2);
     EXPECT_THAT(decorationsOnOffer(), ElementsAre(1, 3));
-
-    play("tool 3 1\n wait 0.6");
-    for (int item = 1; item <= 6; ++item) {
-        play(format("item %d", item));
-        expectWorn(format("headwear/%d.png", item));
-    }
+    wearAccessories(4, 6);
     EXPECT_THAT(decorationsOnOffer(), ElementsAre(1, 2, 3));
 
     play("tool 3 2\n until MakeUpScene");
@@ -129,10 +142,37 @@ TEST_P(DecorateSceneTest, AnItemPickedAfterAPageTurnDoesNothing) {
     GridView* grid = findShown<GridView>();
     play("down 320 130\n move 560 130\n up");
     ASSERT_TRUE(grid->isShown());
-    const Vec2 cell = grid->getItemNode(1)->getWorldBox().origin + Vec2(5, 50);
-    const Vec2 place = cell - TQVisibleRect::getDesignOffset();
-    play(format("tap %f %f\n wait 1", place.x, place.y));
+    const std::string tapCell = tapOn(*grid->getItemNode(1));
+    play(tapCell + "\n wait 1");
     EXPECT_EQ(data.getDecoratePath(), "");
+
+    play("tool 3 1\n wait 0.6\n" + tapCell + "\n wait 1");
+    EXPECT_EQ(data.getDecoratePath(), "content/hair_decoration/headwear/1.png")
+        << "the same tap picks the item while the tool is still in hand";
+}
+
+TEST_P(DecorateSceneTest, ATouchOnThePageBeingLeftOpensNoGrid) {
+    enter();
+    play("tool 3 1\n wait 0.6");
+    const std::string tapCell = tapOn(*findShown<GridView>()->getItemNode(2));
+    play("tool 3 1\n wait 0.6\n down 100 150\n move 400 150\n up");
+    const std::string tapJewelBox = tapOn(*findShown<ToolPageControl>()->getTool(3, 1));
+    play(tapJewelBox + "\n wait 0.6\n grab 2 1\n move 320 800\n up\n wait 1\n" + tapCell);
+    EXPECT_EQ(findShown<GridView>(), nullptr);
+    EXPECT_THAT(heard("missing"), testing::IsEmpty());
+    EXPECT_EQ(data.getDecoratePath(), "content/hair_decoration/decorate_1/1.png");
+}
+
+TEST_P(DecorateSceneTest, ACellTappedAsTheGridSlidesAwayGivesADecorationNoItem) {
+    enter();
+    play("tool 3 1\n wait 0.6");
+    const Node& cell = *findShown<GridView>()->getItemNode(2);
+    play("down 100 150\n move 400 150\n up\n grab 2 1");
+    ASSERT_TRUE(cell.isShown()) << "the grid is still on its way out";
+    secondFinger().tap(cell.getWorldBox().centre());
+    play("up\n wait 1");
+    EXPECT_THAT(heard("missing"), testing::IsEmpty());
+    EXPECT_EQ(data.getDecoratePath(), "content/hair_decoration/decorate_1/1.png");
 }
 
 ON_EVERY_FRAME(DecorateSceneTest);

@@ -211,7 +211,7 @@ TEST_F(ToolManagerTest, SwipesTurnPagesFromAToolOrFromBareStrip) {
     };
     for (const auto& [from, by, page] : std::vector<Case>{{kOnTool, {200, 0}, 1},
                                                           {kOnTool, {-25, 0}, 1},
-                                                          {kOnTool, {-250, 45}, 2},
+                                                          {kOnTool, {-250, 25}, 2},
                                                           {{600, 250}, {-100, 0}, 3},
                                                           {{600, 250}, {-300, 0}, 3},
                                                           {{40, 120}, {100, -20}, 2}}) {
@@ -224,18 +224,24 @@ TEST_F(ToolManagerTest, SwipesTurnPagesFromAToolOrFromBareStrip) {
 }
 
 TEST_F(ToolManagerTest, ASwipeThatRisesTakesTheToolAfterAll) {
-    open({{}, {.page = 2}});
-    press(kOnTool);
-    glideTo({230, 166}, 5);
-    wait(0.5f);
-    EXPECT_FALSE(manager().isInUse());
-    glideTo({230, 200}, 2);
-    EXPECT_TRUE(manager().isInUse());
-    wait(0.5f);
-    EXPECT_TRUE(isNear(placeOf(tool()), {230, 200})) << "the strip has slid back beneath it";
-    release();
-    wait(0.4f);
-    EXPECT_TRUE(isNear(placeOf(tool()), kOnTool));
+    // A long swipe rises no further than a short one before it hands the finger back.
+    for (const float sideways : {90.0f, 220.0f}) {
+        SCOPED_TRACE(sideways);
+        open({{}, {.page = 2}});
+        const Vec2 turned = kOnTool - Vec2{sideways, 0};
+        press(kOnTool);
+        glideTo(turned, 10);
+        wait(0.5f);
+        EXPECT_FALSE(manager().isInUse());
+        glideTo(turned + Vec2{0, 34}, 2);
+        EXPECT_TRUE(manager().isInUse());
+        wait(0.5f);
+        EXPECT_TRUE(isNear(placeOf(tool()), turned + Vec2{0, 34}))
+            << "the strip has slid back beneath it";
+        release();
+        wait(0.4f);
+        EXPECT_TRUE(isNear(placeOf(tool()), kOnTool));
+    }
 }
 
 TEST_F(ToolManagerTest, ALockedStripTakesNoTouchAndATimedScrollIsNoPageChange) {
