@@ -69,6 +69,9 @@ void ColorScene::replaceModel() {
     dressBody(*model_);
     if (inParts_) {
         dressHairInParts(*model_);
+    } else if (pieceFolder.empty()) {
+        // Without a braid or bun there is no picture of one to show or to hand on.
+        dressHairAsPiece(*model_, {});
     } else {
         // Every visit starts from the undyed piece, which is then also what later stations show.
         const std::string piece =

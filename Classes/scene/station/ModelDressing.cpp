@@ -37,6 +37,7 @@ void showPicture(Armature& model, const std::string& boneName, const std::string
     Bone* bone = model.getBone(boneName);
     if (!bone) return;
     bone->changeDisplay(0);
+    if (file.empty()) return;
     if (const Sprite* picture = Sprite::create(file)) bone->showPicture(picture->getFrame());
 }
 

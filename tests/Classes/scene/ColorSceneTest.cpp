@@ -123,6 +123,17 @@ TEST_F(ColorSceneTest, OnlyTheHighlightBrushStartsWithAColourMarked) {
     EXPECT_THAT(markedGridCells(), ElementsAre(1));
 }
 
+TEST_F(ColorSceneTest, HairAsOnePieceButNoBraidOrBunHandsOnNoPicture) {
+    GameData& data = *GameData::getInstance();
+    data.setIsPiece(false);
+    data.setBunInId(-1);
+    data.setBraidsId(-1);
+    data.setColorPath("");
+    visit("ColorScene");
+    EXPECT_EQ(data.getColorPath(), "");
+    EXPECT_THAT(heard("missing"), IsEmpty());
+}
+
 TEST_F(ColorSceneTest, ADraggedBrushGetsItsItemsBackAfterATapOnAnother) {
     constexpr Rect kGrid{540, 400, 100, 300};
     visit("ColorScene");
