@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/frame/GameData.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/audio/Audio.h"
@@ -37,7 +39,13 @@ TEST_F(SceneFlowTest, TheBackKeyAsksOnceThenNoStaysAndYesQuits) {
 TEST_F(SceneFlowTest, ADoubleTapOnPlayEntersTheChooserOnceAndClosesALateDialog) {
     play("until HomeScene");
     happened.clear();
-    play("tap @play_0\n tap @play_0\n back\n until ChooseScene\n wait 6");
+    // The second tap comes late enough that an entry of its own would start the hand-over again.
+    play("tap @play_0\n wait 0.2\n tap @play_0\n back\n until ChooseScene\n wait 6");
+    const auto firstOf = [this](const std::string& kind) {
+        return std::ranges::find(happened, kind, &Event::kind)->seconds;
+    };
+    EXPECT_NEAR(firstOf("scene") - firstOf("sound"), 1.3, 0.05)
+        << "the button's wait and one fade into the loading screen";
     EXPECT_THAT(heard("scene"), ElementsAre("LoadingScene", "ChooseScene"));
     EXPECT_THAT(heard("music"), IsEmpty()) << "the title's music goes on";
     play("back\n wait 1\n tap @public_btn_leave\n until HomeScene");

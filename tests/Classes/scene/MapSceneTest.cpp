@@ -61,6 +61,19 @@ TEST_F(MapSceneTest, AStationTapLocksInputAndItsEntryClosesADialogOpenedMeanwhil
     EXPECT_EQ(PopDialog::getOpenDialog(), nullptr);
 }
 
+TEST_F(MapSceneTest, AFingerThatWasDownBeforeAStationTapOpensNoOtherStation) {
+    bringIntoView("area_0");
+    const Node& wash = *findShownNamed("area_1");
+    Finger other = secondFinger();
+    other.press(wash.toWorld(wash.getContentSize().centre()));
+    happened.clear();
+    play("tap @area_0");
+    other.lift();
+    play("wait 1");
+    EXPECT_THAT(heard("sound"), ElementsAre("map/hair style.mp3"));
+    play("until StyleScene");
+}
+
 TEST_F(MapSceneTest, EachFigureNamesItsStationAndOpensIt) {
     const struct {
         std::string area, sound, scene;

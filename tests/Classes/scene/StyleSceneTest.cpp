@@ -129,9 +129,16 @@ TEST_F(StyleSceneTest, TheModelIsFullSizeAgainHoweverBrieflyTheLastPageShowed) {
 TEST_F(StyleSceneTest, TheLaterStationsAgreeOnAPieceThatWasChosenButNotRubbedIn) {
     play("tool 3 1\n item 1");
     rubIn("3 1");
-    play("tool 3 2\n item 2\n enter ColorScene");
-    EXPECT_EQ(GameData::getInstance()->getBunInId(), 2);
-    EXPECT_EQ(GameData::getInstance()->getColorPath(), "hair_dye/total/bun/pure/1/2.png");
+    play("tool 3 2\n item 2");
+    const GameData& data = *GameData::getInstance();
+    ASSERT_EQ(data.getColorPath(), "hair_dye/total/braids/pure/1/1.png") << "the braid rubbed in";
+
+    // The road past the dye station, which would otherwise find the bun by its number.
+    play("enter MapScene\n enter MixWaterScene\n enter DecorateScene");
+    EXPECT_EQ(data.getColorPath(), "hair_dye/total/bun/pure/1/2.png");
+    play("enter ColorScene");
+    EXPECT_EQ(data.getBunInId(), 2);
+    EXPECT_EQ(data.getColorPath(), "hair_dye/total/bun/pure/1/2.png");
 }
 
 TEST_F(StyleSceneTest, AVisitDropsTheOldHairAndItsSavedHighlights) {
