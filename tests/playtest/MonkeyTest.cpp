@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <set>
 
 #include "engine/audio/Audio.h"
@@ -72,10 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Short, MonkeyTest,
                                          Romp{7, 3000, "MakeUpScene"}),
                          nameOf);
 
-/// A million frames in all; scripts/soak runs them.
+/// A million frames in all, over 20 seeds from SALON_SOAK_FIRST_SEED (101 when it is unset);
+/// scripts/soak runs them.
 std::vector<Romp> longRomps() {
+    const char* first = std::getenv("SALON_SOAK_FIRST_SEED");
+    const unsigned from = first ? static_cast<unsigned>(std::strtoul(first, nullptr, 10)) : 101;
     std::vector<Romp> romps;
-    for (unsigned seed = 101; seed <= 120; ++seed) romps.push_back({seed, 50'000, ""});
+    for (unsigned seed = from; seed < from + 20; ++seed) romps.push_back({seed, 50'000, ""});
     return romps;
 }
 
