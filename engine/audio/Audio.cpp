@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <list>
+#include <optional>
+#include <string>
 
+#include "engine/audio/Mp3.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 
@@ -21,6 +24,16 @@ constexpr int kChannels = 16;
 constexpr std::size_t kKeptEffects = 24;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
+
+/// The bytes of a sound file, when they are MP3: the only kind of sound in the package.
+std::optional<std::string> readMp3(const std::string& path) {
+    auto bytes = FileSystem::readPath(path);
+    return bytes && isMp3(*bytes) ? bytes : std::nullopt;
+}
+
+SDL_RWops* streamOf(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 }  // namespace
 
@@ -63,11 +76,19 @@ public:
     }
 
     bool playMusic(const std::string& path) {
-        music_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), SDL_TRUE));
+        stopMusic();
+        auto bytes = readMp3(path);
+        if (!bytes) return false;
+        // Music is decoded from these bytes as it plays.
+        musicBytes_ = std::move(*bytes);
+        music_.reset(Mix_LoadMUSType_RW(streamOf(musicBytes_), MUS_MP3, SDL_TRUE));
         return music_ && Mix_PlayMusic(music_.get(), kForever) == 0;
     }
 
-    void stopMusic() { music_.reset(); }
+    void stopMusic() {
+        music_.reset();
+        musicBytes_.clear();
+    }
 
 private:
     using Chunk = std::shared_ptr<Mix_Chunk>;
@@ -87,7 +108,11 @@ private:
             recent_.splice(recent_.begin(), recent_, known);
             return known->chunk;
         }
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        const auto bytes = readMp3(path);
+        if (!bytes) return nullptr;
+        // There is no typed load for effects, but the mixer decodes a stream that opens with an
+        // ID3 tag or a Layer III frame as MP3, and nothing else gets here.
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(streamOf(*bytes), SDL_TRUE);
         if (!chunk) return nullptr;
         if (recent_.size() == kKeptEffects) recent_.pop_back();
         return recent_.emplace_front(Decoded{path, {chunk, Mix_FreeChunk}}).chunk;
@@ -107,6 +132,7 @@ private:
     std::array<Channel, kChannels> channels_;
     std::list<Decoded> recent_;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
+    std::string musicBytes_;
 };
 
 Audio::Audio() = default;
@@ -132,7 +158,7 @@ void Audio::close() {
 SoundId Audio::playEffect(const std::string& name, bool loops) {
     if (name.empty()) return kNoSound;
     const std::string path = files().resolve(name);
-    if (path.empty() || (mixer_ && !mixer_->play(path, loops, lastId_ + 1))) {
+    if (!(mixer_ ? mixer_->play(path, loops, lastId_ + 1) : readMp3(path).has_value())) {
         reportBadFile(name);
         return kNoSound;
     }
@@ -154,7 +180,7 @@ int Audio::countLoopingEffects() const {
 
 void Audio::playMusic(const std::string& name) {
     const std::string path = files().resolve(name);
-    if (path.empty() || (mixer_ && !mixer_->playMusic(path))) {
+    if (!(mixer_ ? mixer_->playMusic(path) : readMp3(path).has_value())) {
         reportBadFile(name);
         stopMusic();
         return;

@@ -43,16 +43,19 @@ std::string FileSystem::resolve(const std::string& name) const {
 
 std::optional<std::string> FileSystem::read(const std::string& name) const {
     if (name.empty()) return std::nullopt;
-    const std::string path = resolve(name);
+    auto bytes = readPath(resolve(name));
+    if (!bytes) reportBadFile(name);
+    return bytes;
+}
+
+std::optional<std::string> FileSystem::readPath(const std::string& path) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
-    if (!error) {
-        std::string bytes(size, '\0');
-        std::ifstream file(path, std::ios::binary);
-        if (file.read(bytes.data(), static_cast<std::streamsize>(size))) return bytes;
-    }
-    reportBadFile(name);
-    return std::nullopt;
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
 }
 
 int FileSystem::countFiles(const std::string& folder) const {

@@ -24,6 +24,8 @@ public:
     bool exists(const std::string& name) const { return !resolve(name).empty(); }
     /// The file's bytes. A file that can't be read is reported; an empty name is not.
     std::optional<std::string> read(const std::string& name) const;
+    /// The bytes of the file at a full path, for a caller that reports failures itself.
+    static std::optional<std::string> readPath(const std::string& path);
     /// The files, not counting folders, directly inside a folder of the package.
     int countFiles(const std::string& folder) const;
     /// Replaces the file at a full path in one go, so that a failure leaves the old one whole.

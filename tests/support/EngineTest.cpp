@@ -29,6 +29,19 @@ std::ostream& operator<<(std::ostream& out, Rgba color) {
 
 }  // namespace engine
 
+std::string silentMp3(int frames) {
+    using namespace std::string_literals;
+    // MPEG-1 Layer III, 32 kb/s at 44.1 kHz, mono: 104 bytes a frame, whose side information of
+    // zeros holds no samples.
+    constexpr std::size_t kFrameSize = 104;
+    const std::string header = "\xFF\xFB\x10\xC4"s;
+    std::string bytes;
+    for (int frame = 0; frame < frames; ++frame) {
+        bytes += header + std::string(kFrameSize - header.size(), '\0');
+    }
+    return bytes;
+}
+
 testing::AssertionResult isNear(Vec2 actual, Vec2 expected, float within) {
     return testing::AssertionResult((actual - expected).length() <= within)
            << actual << " against " << expected;
@@ -85,12 +98,7 @@ void EngineTest::writePicture(const std::string& name, int width, int height, Rg
 }
 
 void EngineTest::writeSound(const std::string& name) {
-    using namespace std::string_literals;
-    // A WAV file: mono, 16 bits at 44.1 kHz, 256 bytes of samples.
-    const std::string header =
-        "RIFF\x24\x01\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0"
-        "data\0\x01\0\0"s;
-    writeFile(name, header + std::string(256, '\0'));
+    writeFile(name, silentMp3());
 }
 
 Scene& EngineTest::scene() {

@@ -27,6 +27,9 @@ inline constexpr engine::Rgba kBlue{0, 0, 255, 255};
 /// What the screen shows where nothing is drawn.
 inline constexpr engine::Rgba kBare{0, 0, 0, 255};
 
+/// A quarter of a second of silence, as an MP3 file.
+std::string silentMp3(int frames = 10);
+
 testing::AssertionResult isNear(engine::Vec2 actual, engine::Vec2 expected, float within = 0.01f);
 testing::AssertionResult isNear(engine::Rgba actual, engine::Rgba expected, int within = 2);
 
