@@ -4,6 +4,7 @@
 
 #include "assetgen/sound/Burst.h"
 #include "assetgen/sound/Instrument.h"
+#include "assetgen/sound/Mp3.h"
 #include "assetgen/sound/Notation.h"
 #include "assetgen/sound/Reverb.h"
 #include "assetgen/sound/Speech.h"
@@ -12,18 +13,20 @@
 namespace assetgen::sound {
 namespace {
 
-/// How a kind of sound sits in the game's mix.
+/// How a kind of sound sits in the game's mix: the music below everything that answers a touch,
+/// and voices on top.
 struct Kind {
     double decibels;
-    /// The mixer simply adds what plays, so these leave room for each other.
+    /// The mixer simply adds what plays, so these leave room for each other: the music's and any
+    /// other kind's add up to less than full scale.
     double ceiling;
     double reverb;
 };
 
-constexpr Kind kVoice{-18, 0.55, 0.04};
-constexpr Kind kEffect{-23, 0.3, 0};
-constexpr Kind kLoop{-28, 0.2, 0};
-constexpr Kind kMusic{-28, 0.15, 0.3};
+constexpr Kind kVoice{-12, 0.65, 0.04};
+constexpr Kind kEffect{-12, 0.6, 0};
+constexpr Kind kLoop{-13, 0.5, 0};
+constexpr Kind kMusic{-18, 0.3, 0.3};
 
 constexpr double kDefaultStep = 0.1;
 /// How much scattered sounds differ in strength, in decibels either way.
@@ -70,9 +73,13 @@ void addLayer(Signal& mix, const Source& layer, const Source& studio, Dice& dice
 
 }  // namespace
 
+bool isLoop(const Source& sound) {
+    return sound.contains("tune") || sound.contains("loop");
+}
+
 Signal mixDown(const Source& sound, const Source& studio) {
     allowKeys(sound, {"to", "tune", "layers", "say", "by", "wait", "loop", "reverb", "gain"});
-    Performance mix{.seconds = sound.value("loop", 0.0)};
+    Performance mix{.seconds = sound.contains("loop") ? wholeFrames(sound.at("loop")) : 0};
     if (sound.contains("tune")) mix = perform(sound.at("tune"), studio);
     if (sound.contains("say")) {
         mixInto(mix.signal, speak(sound.at("say"), lookUp(studio, "speakers", sound.at("by"))),
@@ -89,6 +96,8 @@ Signal mixDown(const Source& sound, const Source& studio) {
     if (mix.seconds > 0) {
         mix.signal = wrapRound(mix.signal, mix.seconds);
     } else {
+        // What answers a touch must be heard at once.
+        trimHead(mix.signal);
         trimTail(mix.signal);
     }
     setLevel(mix.signal, gainOf(kind.decibels + sound.value("gain", 0.0)), kind.ceiling);

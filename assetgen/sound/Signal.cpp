@@ -11,6 +11,11 @@ namespace {
 constexpr double kLoudnessWindow = 0.25;
 constexpr double kInaudibleDecibels = -45;
 constexpr double kLastFade = 0.02;
+/// Seconds over which the limiter turns down ahead of a peak, and over which it mostly recovers.
+constexpr double kLimiterAttack = 0.002;
+constexpr double kLimiterRelease = 0.08;
+/// Peaks are turned down by half at most, so that attacks keep their edge.
+constexpr double kMostLimited = 2;
 
 constexpr int kTaps = 24;
 constexpr int kPhases = 1024;
@@ -70,12 +75,16 @@ void fadeIn(Signal& signal, double seconds) {
     }
 }
 
-void trimTail(Signal& signal) {
+void trimHead(Signal& signal) {
     const double floor = peakOf(signal) * gainOf(kInaudibleDecibels);
-    while (!signal.empty() && std::abs(signal.back()) <= floor) {
-        signal.pop_back();
-    }
+    const auto heard =
+        std::ranges::find_if(signal, [&](float sample) { return std::abs(sample) > floor; });
+    signal.erase(signal.begin(), heard);
+}
+
+void trimTail(Signal& signal) {
     std::ranges::reverse(signal);
+    trimHead(signal);
     fadeIn(signal, kLastFade);
     std::ranges::reverse(signal);
 }
@@ -99,11 +108,33 @@ double loudnessOf(const Signal& signal) {
     return std::sqrt(most / static_cast<double>(window));
 }
 
+void limit(Signal& signal, double ceiling) {
+    std::vector<float> gain(signal.size());
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        gain[i] = static_cast<float>(std::min(1.0, ceiling / std::abs(signal[i])));
+    }
+    // The gain falls in a straight line ahead of each peak, and recovers after it by an even share
+    // of what is left; neither lets a sample through above the ceiling.
+    const auto fall = static_cast<float>(1 / (kLimiterAttack * kSampleRate));
+    for (std::size_t i = signal.size(); i-- > 1;) {
+        gain[i - 1] = std::min(gain[i - 1], gain[i] + fall);
+    }
+    const auto rise = static_cast<float>(1 - std::exp(-1 / (kLimiterRelease * kSampleRate)));
+    for (std::size_t i = 1; i < signal.size(); ++i) {
+        gain[i] = std::min(gain[i], gain[i - 1] + rise * (1 - gain[i - 1]));
+    }
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        signal[i] *= gain[i];
+    }
+}
+
 void setLevel(Signal& signal, double loudness, double ceiling) {
-    const double gain = std::min(loudness / loudnessOf(signal), ceiling / peakOf(signal));
+    const double gain =
+        std::min(loudness / loudnessOf(signal), ceiling / peakOf(signal) * kMostLimited);
     for (float& sample : signal) {
         sample *= static_cast<float>(gain);
     }
+    limit(signal, ceiling);
 }
 
 Signal upsample(const Signal& signal, double rate) {

@@ -36,6 +36,9 @@ Signal wrapRound(const Signal& signal, double seconds);
 
 void fadeIn(Signal& signal, double seconds);
 
+/// Cuts off the inaudible beginning.
+void trimHead(Signal& signal);
+
 /// Cuts off the inaudible end, and fades what is left of it out.
 void trimTail(Signal& signal);
 
@@ -44,7 +47,11 @@ float peakOf(const Signal& signal);
 /// The RMS of the loudest quarter of a second, which is about what the ear judges by.
 double loudnessOf(const Signal& signal);
 
-/// Scales to the given loudness, or to less if the peak would pass the ceiling.
+/// Turns the signal down smoothly wherever it would pass the ceiling.
+void limit(Signal& signal, double ceiling);
+
+/// Scales to the given loudness and limits the peaks to the ceiling; where that would take too much
+/// off the peaks, the loudness gives way.
 void setLevel(Signal& signal, double loudness, double ceiling);
 
 /// Converts from a lower sample rate to ours.

@@ -31,7 +31,8 @@ Job jobFor(const Source& sound, const std::shared_ptr<const Source>& studio, con
             .fingerprint = sound.dump() + studio->dump(),
             .run =
                 [=](const JobFiles& files) {
-                    const std::string bytes = encodeMp3(mixDown(sound, *studio));
+                    const Signal mix = mixDown(sound, *studio);
+                    const std::string bytes = isLoop(sound) ? encodeLoopMp3(mix) : encodeMp3(mix);
                     for (const std::string& name : outputs) {
                         writeFile(files.output(name), bytes);
                     }

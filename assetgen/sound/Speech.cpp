@@ -181,7 +181,10 @@ Signal speak(const std::string& text, const Source& speaker) {
         speech.insert(speech.end(), spoken.begin(), spoken.end());
     }
     brighten(speech);
-    setLevel(speech, 1, 1);
+    const float peak = peakOf(speech);
+    for (float& sample : speech) {
+        sample /= peak;
+    }
     return speech;
 }
 

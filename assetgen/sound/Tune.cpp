@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "assetgen/sound/Instrument.h"
+#include "assetgen/sound/Mp3.h"
 #include "assetgen/sound/Notation.h"
 
 namespace assetgen::sound {
@@ -108,6 +109,10 @@ public:
             form_.push_back(readPhrase(tune.at("phrases").at(name), stepsPerBar_, transpose_));
             performance_.seconds += form_.back().melody.steps * stepSeconds_;
         }
+        // The tempo gives way by a hair, so that the tune fills whole frames of its file.
+        const double framed = wholeFrames(performance_.seconds);
+        stepSeconds_ *= framed / performance_.seconds;
+        performance_.seconds = framed;
     }
 
     void addPart(const Source& part) {
