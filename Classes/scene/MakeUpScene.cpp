@@ -88,7 +88,8 @@ void MakeUpScene::replaceModel() {
     }
     if (!data.getDecoratePath().empty()) {
         decorationOverlay = DecorationOverlay::create(data.getDecoratePath());
-        addChild(decorationOverlay, kDecorationZ);
+        // With the model, under the button bar: a tall hat reaches up to it.
+        addToContentLayer(decorationOverlay, kDecorationZ);
     }
 }
 

@@ -9,6 +9,9 @@ using namespace engine;
 
 namespace {
 
+/// What a page leaves free at each side of the screen, so that its outer tools stand whole.
+constexpr float kPageSideRoom = 10;
+
 constexpr float kDotPitch = 24;
 /// The dots hang below the strip, clear of the tools' shadows.
 constexpr float kDotsY = -18;
@@ -68,6 +71,8 @@ void ToolPageControl::addTool(Tool* tool, int page) {
 }
 
 void ToolPageControl::layOutPage(int page) {
+    // A page's own space is the design area's, and the effects rely on it. Its tools share the
+    // design width in equal slots, but keep clear of the screen's sides.
     const Size size = getContentSize();
     const float inset = TQVisibleRect::getDesignOffset().x;
     Node& layer = *getPages()[page - 1];
@@ -75,10 +80,11 @@ void ToolPageControl::layOutPage(int page) {
     layer.setPosition({size.width * static_cast<float>(page - 1) + inset, 0});
 
     const auto& tools = tools_[page - 1];
-    const float slot = layer.getContentSize().width / static_cast<float>(tools.size());
+    const float side = std::max(kPageSideRoom - inset, 0.0f);
+    const float slot = (layer.getContentSize().width - 2 * side) / static_cast<float>(tools.size());
     for (std::size_t i = 0; i < tools.size(); ++i) {
         tools[i]->setAnchor({0.5f, 0});
-        tools[i]->setPosition({slot * (static_cast<float>(i) + 0.5f), marginBottom_});
+        tools[i]->setPosition({side + slot * (static_cast<float>(i) + 0.5f), marginBottom_});
     }
 }
 

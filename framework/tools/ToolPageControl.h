@@ -8,8 +8,8 @@
 #include "framework/tools/Tool.h"
 
 /// The strip of tools, a page of them at a time. It is as wide as the screen and its tools stand
-/// within the design width. A sideways swipe turns the page; any other touch is passed on to the
-/// tool manager. Pages and the places on them are counted from 1.
+/// within the design width, clear of the screen's sides. A sideways swipe turns the page; any other
+/// touch is passed on to the tool manager. Pages and the places on them are counted from 1.
 class ToolPageControl : public engine::Layer {
 public:
     using PageCallback = std::function<void(int page)>;

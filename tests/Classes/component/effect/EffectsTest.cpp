@@ -120,14 +120,15 @@ TEST_F(EffectsTest, TheFingerLiftsThePadOnItsSideAndToolsTakeTheDesignsInTurn) {
     open(std::vector(5, pads));
     EXPECT_EQ(missingFiles.size(), 6u);
     const Tool& fifth = tool(1, 5);
-    for (const auto& [x, side] : {std::pair{575.0f, 1}, {576.0f, 2}}) {
+    // The fifth tool's middle is at 568.
+    for (const auto& [x, side] : {std::pair{567.0f, 1}, {568.0f, 2}}) {
         press({x, 166});
         moveTo({x, 300});
         EXPECT_EQ(fifth.getChildByTag(side)->getOpacity(), 0);
         EXPECT_EQ(fifth.getChildByTag(3 - side)->getOpacity(), 255);
         release();
     }
-    tap({576, 166});
+    tap({568, 166});
     EXPECT_TRUE(fifth.isActionLock());
     wait(0.5f);
     EXPECT_TRUE(isAtRest(fifth));
