@@ -21,8 +21,9 @@ std::optional<Json> parseJson(std::string_view text) {
     };
     try {
         return Json::parse(text, bounded, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error&) {
-        // The parser's message quotes the offending bytes, which may be any noise.
+    } catch (const Json::exception&) {
+        // Malformed, or a number too large. The message quotes the offending bytes, which may be
+        // any noise.
     } catch (const NestedTooDeeply&) {
     }
     return std::nullopt;

@@ -50,25 +50,27 @@ const Reader kReaders[] = {
     {"Atlas", "deep.atlas", [](const std::string& file) { return Atlas::load(file) != nullptr; }},
 };
 
-class DeepJsonTest : public EngineTest, public testing::WithParamInterface<Reader> {
+class HostileJsonTest : public EngineTest, public testing::WithParamInterface<Reader> {
 protected:
-    DeepJsonTest() {
+    HostileJsonTest() {
         writePicture("page.png", 4, 4, kRed);
         writeFile("ok.atlas", R"({"pages": [{"image": "page.png", "regions": {}}]})");
     }
 };
 
-TEST_P(DeepJsonTest, AFileNestedTooDeeplyIsNamedOnceAndGivesNothing) {
+TEST_P(HostileJsonTest, IsNamedOnceAndGivesNothing) {
     const Reader& reader = GetParam();
-    for (const auto& [opening, closing] : {std::pair{R"({"a": )", "}"}, std::pair{"[", "]"}}) {
+    for (const std::string& hostile :
+         {nestedFile(kHostileDepth), nestedFile(kHostileDepth, "[", "]"),
+          std::string(R"({"scale": 1e999, "name": -1e999, "pages": [], "bones": []})")}) {
         logLines.clear();
-        writeFile(reader.file, nestedFile(kHostileDepth, opening, closing));
-        EXPECT_FALSE(reader.load(reader.file)) << opening;
+        writeFile(reader.file, hostile);
+        EXPECT_FALSE(reader.load(reader.file)) << hostile.substr(0, 20);
         EXPECT_THAT(logLines, ElementsAre(std::string("Missing or damaged file: ") + reader.file));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DeepJsonTest, testing::ValuesIn(kReaders),
+INSTANTIATE_TEST_SUITE_P(, HostileJsonTest, testing::ValuesIn(kReaders),
                          [](const auto& info) { return info.param.kind; });
 
 using JsonFileTest = EngineTest;

@@ -1,0 +1,88 @@
+#include "tests/fuzz/Mutator.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr std::size_t kLongestInput = 1 << 20;
+constexpr int kMostMutations = 6;
+constexpr std::size_t kLongestRange = 64;
+constexpr std::size_t kDeepestNesting = 3000;
+
+/// Numbers at the edges of what the readers convert to.
+constexpr std::string_view kNumbers[] = {
+    "-1",         "0",          "1e38",        "3.5e38",     "-3.5e38",    "1e309",    "-1e309",
+    "2147483647", "2147483648", "-2147483649", "4294967296", "1e-45",      "0.000001", "nan",
+    "-0",         "255",        "256",         "65536",      "99999999999"};
+
+constexpr char kBytes[] = {'\0', '\x01', '\x7F', '\x80', '\xFF', '{', '}', '[', ']',  '"',
+                           ',',  ':',    '-',    '0',    '9',    '<', '>', '/', '\\', '\n'};
+
+}  // namespace
+
+Mutator::Mutator(std::uint64_t seed, std::vector<std::string> seeds,
+                 std::vector<std::string> tokens)
+    : random_(seed), seeds_(std::move(seeds)), tokens_(std::move(tokens)) {}
+
+std::string Mutator::next(std::size_t& seedIndex) {
+    seedIndex = below(seeds_.size());
+    std::string bytes = seeds_[seedIndex];
+    const int mutations = 1 + static_cast<int>(below(kMostMutations));
+    for (int mutation = 0; mutation < mutations; ++mutation) mutate(bytes);
+    if (bytes.size() > kLongestInput) bytes.resize(kLongestInput);
+    return bytes;
+}
+
+void Mutator::replaceNumber(std::string& bytes) {
+    const std::size_t from = placeIn(bytes);
+    const auto digit = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(),
+                                    [](unsigned char c) { return std::isdigit(c); });
+    if (digit == bytes.end()) return;
+    auto end = digit;
+    while (end != bytes.end() && (std::isdigit(static_cast<unsigned char>(*end)) || *end == '.'))
+        ++end;
+    bytes.replace(digit, end, kNumbers[below(std::size(kNumbers))]);
+}
+
+void Mutator::mutate(std::string& bytes) {
+    const std::size_t at = placeIn(bytes);
+    const std::size_t length = 1 + below(kLongestRange);
+    switch (below(9)) {
+        case 0:
+            if (at < bytes.size()) bytes[at] = static_cast<char>(bytes[at] ^ (1 << below(8)));
+            break;
+        case 1:
+            if (at < bytes.size()) bytes[at] = kBytes[below(std::size(kBytes))];
+            break;
+        case 2:
+            bytes.erase(at, length);
+            break;
+        case 3:
+            bytes.insert(placeIn(bytes), bytes.substr(at, length));
+            break;
+        case 4:
+            if (!tokens_.empty()) bytes.insert(at, tokens_[below(tokens_.size())]);
+            break;
+        case 5:
+            replaceNumber(bytes);
+            break;
+        case 6:
+            bytes.resize(at);
+            break;
+        case 7: {
+            const std::string& other = seeds_[below(seeds_.size())];
+            bytes.insert(at, other.substr(below(other.size()), length * 4));
+            break;
+        }
+        default: {
+            // Nesting that a reader may walk, or an open that never closes.
+            const std::string opening = below(2) ? "[" : "{\"a\":";
+            std::string nested;
+            for (std::size_t depth = 1 + below(kDeepestNesting); depth > 0; --depth)
+                nested += opening;
+            bytes.insert(at, nested);
+            break;
+        }
+    }
+}
