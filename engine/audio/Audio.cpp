@@ -31,8 +31,11 @@ std::optional<std::string> readMp3(const std::string& path) {
     return bytes && isMp3(*bytes) ? bytes : std::nullopt;
 }
 
-SDL_RWops* streamOf(const std::string& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+/// Closed here, never by the mixer, which doesn't close every stream that it fails to read.
+using Stream = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
+
+Stream streamOf(const std::string& bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
 }  // namespace
@@ -79,14 +82,15 @@ public:
         stopMusic();
         auto bytes = readMp3(path);
         if (!bytes) return false;
-        // Music is decoded from these bytes as it plays.
         musicBytes_ = std::move(*bytes);
-        music_.reset(Mix_LoadMUSType_RW(streamOf(musicBytes_), MUS_MP3, SDL_TRUE));
+        musicStream_ = streamOf(musicBytes_);
+        music_.reset(Mix_LoadMUSType_RW(musicStream_.get(), MUS_MP3, SDL_FALSE));
         return music_ && Mix_PlayMusic(music_.get(), kForever) == 0;
     }
 
     void stopMusic() {
         music_.reset();
+        musicStream_.reset();
         musicBytes_.clear();
     }
 
@@ -112,7 +116,7 @@ private:
         if (!bytes) return nullptr;
         // There is no typed load for effects, but the mixer decodes a stream that opens with an
         // ID3 tag or a Layer III frame as MP3, and nothing else gets here.
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(streamOf(*bytes), SDL_TRUE);
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(streamOf(*bytes).get(), SDL_FALSE);
         if (!chunk) return nullptr;
         if (recent_.size() == kKeptEffects) recent_.pop_back();
         return recent_.emplace_front(Decoded{path, {chunk, Mix_FreeChunk}}).chunk;
@@ -131,8 +135,10 @@ private:
 
     std::array<Channel, kChannels> channels_;
     std::list<Decoded> recent_;
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
+    // Music is read from its stream as it plays, and freed before it.
     std::string musicBytes_;
+    Stream musicStream_{nullptr, SDL_RWclose};
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
 };
 
 Audio::Audio() = default;

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <csignal>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "desktop/Package.h"
 #include "engine/armature/Armature.h"
@@ -254,15 +256,21 @@ std::optional<Options> parse(int argc, char** argv) {
     return options;
 }
 
-/// The package's files of that kind, by their names in it, in the order of their names.
+/// The package's files of that kind, by their names in it, in the order of their names: those
+/// that are small enough, or else the smallest of each ending.
 std::vector<std::string> seedFiles(const fs::path& package, const Target& target) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(package)) {
-        const std::string name = entry.path().lexically_relative(package).string();
-        const bool fits = std::ranges::any_of(
-            target.endings, [&](const std::string& ending) { return name.ends_with(ending); });
-        if (fits && entry.is_regular_file() && entry.file_size() <= target.largestSeed)
-            names.push_back(name);
+    for (const std::string& ending : target.endings) {
+        std::vector<std::pair<std::uintmax_t, std::string>> found;
+        for (const auto& entry : fs::recursive_directory_iterator(package)) {
+            const std::string name = entry.path().lexically_relative(package).string();
+            if (entry.is_regular_file() && name.ends_with(ending))
+                found.emplace_back(entry.file_size(), name);
+        }
+        std::ranges::sort(found);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            if (i == 0 || found[i].first <= target.largestSeed) names.push_back(found[i].second);
+        }
     }
     std::ranges::sort(names);
     return names;
@@ -277,6 +285,24 @@ void linkPackage(const fs::path& whole, const fs::path& copy) {
         } else {
             fs::create_symlink(entry.path(), link);
         }
+    }
+}
+
+/// Gives each chunk of a PNG file its right checksum, so that damage reaches past the check.
+void fixPngChecksums(std::string& bytes) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kFraming = 12;
+    if (!bytes.starts_with(kSignature)) return;
+    const auto at = [&](std::size_t place) { return static_cast<std::uint8_t>(bytes[place]); };
+    for (std::size_t chunk = kSignature.size(); chunk + kFraming <= bytes.size();) {
+        const std::uint32_t length =
+            at(chunk) << 24 | at(chunk + 1) << 16 | at(chunk + 2) << 8 | at(chunk + 3);
+        if (length > bytes.size() - chunk - kFraming) return;
+        const auto* typeAndData = reinterpret_cast<const Bytef*>(bytes.data() + chunk + 4);
+        const auto sum = static_cast<std::uint32_t>(crc32(0, typeAndData, length + 4));
+        for (int byte = 0; byte < 4; ++byte)
+            bytes[chunk + 8 + length + byte] = static_cast<char>(sum >> (24 - 8 * byte));
+        chunk += kFraming + length;
     }
 }
 
@@ -345,6 +371,7 @@ int main(int argc, char** argv) {
          ++runs) {
         std::size_t seedIndex = 0;
         currentInput = mutator.next(seedIndex);
+        fixPngChecksums(currentInput);
         const std::string& seed = seedNames[seedIndex];
         const std::string ending = fs::path(seed).extension().string();
         const std::string input = siblingOf(seed, "fuzz-" + std::to_string(runs) + ending);
