@@ -69,6 +69,18 @@ double areaInside(std::array<Vec2, 3> triangle, const Rect& box) {
     constexpr int kMostCorners = 3 + 4;
     std::array<Vec2, kMostCorners> corners{triangle[0], triangle[1], triangle[2]};
     int count = 3;
+    const auto twiceTheArea = [&] {
+        double sum = 0;
+        for (int index = 0; index < count; ++index) {
+            const Vec2 from = corners[index];
+            const Vec2 to = corners[(index + 1) % count];
+            sum += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+        }
+        return std::abs(sum);
+    };
+    if (std::ranges::all_of(triangle, [&](Vec2 corner) { return box.contains(corner); })) {
+        return twiceTheArea() / 2;
+    }
     const auto cut = [&](auto distance) {
         std::array<Vec2, kMostCorners> kept;
         int keptCount = 0;
@@ -90,13 +102,7 @@ double areaInside(std::array<Vec2, 3> triangle, const Rect& box) {
     cut([&](Vec2 point) { return point.y - box.minY(); });
     cut([&](Vec2 point) { return box.maxY() - point.y; });
 
-    double twiceArea = 0;
-    for (int index = 0; index < count; ++index) {
-        const Vec2 from = corners[index];
-        const Vec2 to = corners[(index + 1) % count];
-        twiceArea += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-    }
-    return std::abs(twiceArea) / 2;
+    return twiceTheArea() / 2;
 }
 
 }  // namespace
@@ -235,10 +241,24 @@ void Renderer::clipToShape(const Drawing& shape, float alphaThreshold, bool inve
     glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
     glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
     passes_.back().drawsShape = true;
+    shapeBox_.reset();
     shape();
+    flush();
 
+    // Nothing outside the shape's triangles can show, so the rest need not be rasterised. A pixel
+    // more on each side leaves the rounding of the scissor box no say.
+    const Rect outerScissor = passes_.back().scissor;
+    if (!inverted) {
+        const Rect shapeBox = shapeBox_.value_or(Rect{});
+        const Rect box =
+            Rect::between({std::floor(shapeBox.minX()) - 1, std::floor(shapeBox.minY()) - 1},
+                          {std::ceil(shapeBox.maxX()) + 1, std::ceil(shapeBox.maxY()) + 1});
+        passes_.back().scissor = outerScissor.intersection(box);
+    }
     restrictTo(outerBits | bit, outerValue | (inverted ? 0 : bit));
     drawing();
+    flush();
+    passes_.back().scissor = outerScissor;
     restrictTo(outerBits, outerValue);
 }
 
@@ -269,6 +289,11 @@ void Renderer::countPixels(const Material& material, std::span<const Vertex> ver
     double pixels = 0;
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
         pixels += areaInside({corner(first), corner(first + 1), corner(first + 2)}, pass.scissor);
+    }
+    if (pass.drawsShape) {
+        for (std::size_t index = 0; index < indices.size(); ++index) {
+            shapeBox_ = shapeBox_ ? shapeBox_->including(corner(index)) : Rect{corner(index), {}};
+        }
     }
     (material.blend == kBlendReplace ? pixels_.opaque : pixels_.blended) += pixels;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,8 +45,8 @@ struct Material {
 };
 
 /// The pixels that drawing has rasterised, after the transparent margins are cut away and the
-/// clip rectangle is applied; stencils and clears are left out. Blended pixels also read the
-/// target.
+/// clip rectangle is applied. The shapes that stencils are drawn from count too; clears don't.
+/// Blended pixels also read the target.
 struct PixelCount {
     double blended = 0;
     double opaque = 0;
@@ -115,6 +116,7 @@ private:
 
     void applyPass();
     void applyMaterial();
+    /// Also widens the shape's box while a stencil's shape is drawn.
     void countPixels(const Material& material, std::span<const Vertex> vertices,
                      std::span<const std::uint16_t> indices);
 
@@ -127,6 +129,8 @@ private:
     Ref<ShaderProgram> alphaTested_;
     Ref<Texture> white_;
     PixelCount pixels_;
+    /// In pixels, round the triangles of the shape being drawn.
+    std::optional<Rect> shapeBox_;
 };
 
 Renderer& renderer();

@@ -1,5 +1,9 @@
 #include "engine/render/TextureCache.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/files/FileSystem.h"
@@ -26,6 +30,11 @@ void TextureCache::loadLater(const std::string& name, std::function<void(Texture
 void TextureCache::dropUnused() {
     std::erase_if(byPath_,
                   [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+#if defined(__GLIBC__)
+    // The allocator keeps what a station's pictures took for itself; give it back, so that what
+    // the program holds follows what it uses.
+    malloc_trim(0);
+#endif
 }
 
 TextureCache& textures() {

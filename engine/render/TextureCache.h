@@ -16,7 +16,7 @@ public:
     /// Loads in a later step, one picture to a step so that the screen keeps moving, and then
     /// calls back, with null on failure.
     void loadLater(const std::string& name, std::function<void(Texture*)> onLoaded);
-    /// Frees the textures that nothing else holds.
+    /// Frees the textures that nothing else holds, and hands the memory back to the system.
     void dropUnused();
     void clear() { byPath_.clear(); }
     std::size_t getCount() const { return byPath_.size(); }

@@ -101,6 +101,14 @@ TEST_F(RenderTest, ThePixelCountKeepsToTheTargetAndTheClipAndTellsBlendedFromOpa
     EXPECT_NEAR(drawn.opaque, 20 * 40, 0.01);
     EXPECT_EQ(renderer().takePixelCount().total(), 0);
 
+    // Children of a clipping node are rasterised only round the stencil, a pixel more each side.
+    canvas = RenderTexture::create(100, 100, true);
+    ClippingNode* clip = ClippingNode::create();
+    clip->setStencil(ColorLayer::create(kRed, {20, 20}));
+    clip->addChild(ColorLayer::create(kBlue, {100, 100}));
+    canvas->drawNode(*clip);
+    EXPECT_NEAR(renderer().takePixelCount().blended, 20 * 20 + 21 * 21, 0.01);
+
     // The screen's points are not its pixels.
     show(ColorLayer::create(kRed));
     pixelAt({});
