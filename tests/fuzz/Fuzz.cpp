@@ -365,7 +365,7 @@ int main(int argc, char** argv) {
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    long runs = 0, findings = 0;
+    long runs = 0, taken = 0, findings = 0;
     for (; (options->runs < 0 || runs < options->runs) &&
            (options->seconds < 0 || elapsed() < options->seconds);
          ++runs) {
@@ -381,7 +381,8 @@ int main(int argc, char** argv) {
 
         logged.clear();
         alarm(kHangSeconds);
-        const bool taken = target.read(input, seed);
+        const bool read = target.read(input, seed);
+        taken += read;
         alarm(0);
         drainReleasePool();
         fs::remove(fs::path(package.getPath()) / input);
@@ -389,14 +390,15 @@ int main(int argc, char** argv) {
         const bool named = std::ranges::any_of(logged, [&](const std::string& line) {
             return line.find(input) != std::string::npos || line.starts_with(kMissing);
         });
-        if (!taken && !named) {
+        if (!read && !named) {
             ++findings;
             std::fprintf(stderr, "salon_fuzz: input %ld was refused without naming a file\n", runs);
             saveFinding();
         }
     }
     setLogSink({});
-    std::printf("%s: %ld runs, %ld findings, %.1f s, seed %llu\n", options->target.c_str(), runs,
-                findings, elapsed(), static_cast<unsigned long long>(options->seed));
+    std::printf("%s: %ld runs, %ld read whole, %ld findings, %.1f s, seed %llu\n",
+                options->target.c_str(), runs, taken, findings, elapsed(),
+                static_cast<unsigned long long>(options->seed));
     return findings ? 1 : 0;
 }

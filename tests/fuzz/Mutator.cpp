@@ -28,7 +28,8 @@ Mutator::Mutator(std::uint64_t seed, std::vector<std::string> seeds,
 std::string Mutator::next(std::size_t& seedIndex) {
     seedIndex = below(seeds_.size());
     std::string bytes = seeds_[seedIndex];
-    const int mutations = 1 + static_cast<int>(below(kMostMutations));
+    // Often just one, which leaves most of a text format whole for the reader to make sense of.
+    const int mutations = below(2) ? 1 : 1 + static_cast<int>(below(kMostMutations));
     for (int mutation = 0; mutation < mutations; ++mutation) mutate(bytes);
     if (bytes.size() > kLongestInput) bytes.resize(kLongestInput);
     return bytes;
