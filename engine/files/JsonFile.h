@@ -1,17 +1,60 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 // For the engine's file readers only: include it from source files, never from a header.
 
 namespace engine {
 
+/// Converts as the library does, but refuses a number that the type can't hold, which would
+/// otherwise be converted with undefined results.
+template <class T, class = void>
+struct JsonConversion : nlohmann::adl_serializer<T> {};
+
+template <class T>
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) struct JsonConversion<T> {
+    template <class BasicJson>
+    static void from_json(const BasicJson& json, T& value) {
+        if (!fits(json)) throw std::out_of_range("number out of range: " + json.dump());
+        nlohmann::adl_serializer<T>::from_json(json, value);
+    }
+
+    template <class BasicJson>
+    static void to_json(BasicJson& json, T value) {
+        nlohmann::adl_serializer<T>::to_json(json, value);
+    }
+
+private:
+    template <class BasicJson>
+    static bool fits(const BasicJson& json) {
+        if (json.is_number_float()) {
+            const double number = json.template get_ref<const double&>();
+            return number >= std::numeric_limits<T>::lowest() &&
+                   number <= std::numeric_limits<T>::max();
+        }
+        if constexpr (std::is_integral_v<T>) {
+            if (json.is_number_unsigned())
+                return std::in_range<T>(json.template get_ref<const std::uint64_t&>());
+            if (json.is_number_integer())
+                return std::in_range<T>(json.template get_ref<const std::int64_t&>());
+        }
+        return true;
+    }
+};
+
 /// Objects keep the file's order.
-using Json = nlohmann::ordered_json;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                         std::uint64_t, double, std::allocator, JsonConversion>;
 
 /// Deeper than any of our files, and shallow enough for anything that walks or copies a tree.
 inline constexpr int kMaxJsonDepth = 100;

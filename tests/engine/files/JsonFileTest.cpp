@@ -35,6 +35,10 @@ struct Reader {
     const char* file;
     /// Whether the file gave a result.
     std::function<bool(const std::string&)> load;
+    /// A file that it reads, with `%s` for a number.
+    const char* sound;
+    /// Too large for the number's type, which it would convert with undefined results.
+    const char* tooLarge;
 };
 
 void PrintTo(const Reader& reader, std::ostream* out) {
@@ -42,12 +46,16 @@ void PrintTo(const Reader& reader, std::ostream* out) {
 }
 
 const Reader kReaders[] = {
-    {"Layout", "deep.csb", [](const std::string& file) { return Layout::load(file) != nullptr; }},
+    {"Layout", "deep.csb", [](const std::string& file) { return Layout::load(file) != nullptr; },
+     R"({"children": [{"type": "node", "z": %s}]})", "3.5e38"},
     {"Armature", "deep.ExportJson",
-     [](const std::string& file) { return ArmatureData::load(file) != nullptr; }},
+     [](const std::string& file) { return ArmatureData::load(file) != nullptr; },
+     R"({"name": "x", "bones": [{"name": "a", "z": %s}]})", "-2147483649"},
     {"Skeleton", "deep/skeleton.json",
-     [](const std::string& file) { return SkeletonData::load(file, "ok.atlas") != nullptr; }},
-    {"Atlas", "deep.atlas", [](const std::string& file) { return Atlas::load(file) != nullptr; }},
+     [](const std::string& file) { return SkeletonData::load(file, "ok.atlas") != nullptr; },
+     R"({"origin": [%s, 0], "bones": [{"name": "a"}], "slots": []})", "1e39"},
+    {"Atlas", "deep.atlas", [](const std::string& file) { return Atlas::load(file) != nullptr; },
+     R"({"scale": %s, "pages": [{"image": "page.png", "regions": {}}]})", "1e39"},
 };
 
 class HostileJsonTest : public EngineTest, public testing::WithParamInterface<Reader> {
@@ -60,13 +68,18 @@ protected:
 
 TEST_P(HostileJsonTest, IsNamedOnceAndGivesNothing) {
     const Reader& reader = GetParam();
+    writeFile(reader.file, format(reader.sound, "1"));
+    ASSERT_TRUE(reader.load(reader.file));
     for (const std::string& hostile :
          {nestedFile(kHostileDepth), nestedFile(kHostileDepth, "[", "]"),
-          std::string(R"({"scale": 1e999, "name": -1e999, "pages": [], "bones": []})")}) {
+          std::string(R"({"scale": 1e999, "name": -1e999, "pages": [], "bones": []})"),
+          format(reader.sound, reader.tooLarge)}) {
         logLines.clear();
+        missingFiles.clear();
         writeFile(reader.file, hostile);
         EXPECT_FALSE(reader.load(reader.file)) << hostile.substr(0, 20);
-        EXPECT_THAT(logLines, ElementsAre(std::string("Missing or damaged file: ") + reader.file));
+        EXPECT_THAT(missingFiles, ElementsAre(reader.file));
+        EXPECT_EQ(countLogged(reader.file), 1);
     }
 }
 
