@@ -128,8 +128,9 @@ void rewriteHeader(Bytes& header, std::size_t frames, std::size_t bytes, const B
     putBigEndian(header, kTagCheck, checkSum(header.data(), kTagCheck), 2);
 }
 
-/// The first of the frames that play one round of the loop: the one after the quietest half frame,
-/// so that a decoder that starts there cold swells in where least is heard.
+/// The first of the frames that play one round of the loop: the one after the frame that begins
+/// with the quietest half frame, which a decoder that ignores the header plays again after the
+/// round, starting cold, so that its swelling in falls where least is heard.
 std::size_t quietestStart(const Signal& loop) {
     const std::size_t frames = loop.size() / kSamplesPerFrame;
     std::size_t best = 0;
@@ -176,7 +177,7 @@ std::string encodeLoopMp3(const Signal& loop) {
 
     // A frame that decodes to what comes just before the round, so that the decoder has warmed up
     // when the round begins; the header tells the decoder to drop it. A decoder that ignores the
-    // header plays it too: then the join swells in over a few milliseconds, with no silence.
+    // header plays it too: then the join has no padding, only the decoder's own start from cold.
     const std::size_t warmUp = first - 1;
     const std::size_t begin = frames[warmUp].first;
     const std::size_t end = frames[first + rounds - 1].first + frames[first + rounds - 1].second;

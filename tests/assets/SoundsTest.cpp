@@ -178,6 +178,7 @@ TEST_F(SoundsTest, AllAreAudibleNoneClipsAndWhatLoopsHasNoGapOrClick) {
     const fs::path folder = defaultPackageFolder() + "/sound";
     const double voice = measure(folder / "map/map_guide.mp3").rms;
     int tunes = 0, loops = 0;
+    double loudestTune = 0, quietestHeldTool = 1;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const fs::path& file = entry.path();
         if (file.extension() != ".mp3") continue;
@@ -190,15 +191,19 @@ TEST_F(SoundsTest, AllAreAudibleNoneClipsAndWhatLoopsHasNoGapOrClick) {
             ++tunes;
             EXPECT_GE(sound.seconds, 20);
             EXPECT_LT(sound.rms, voice / 2);
+            loudestTune = std::max(loudestTune, sound.rms);
             EXPECT_GT(sound.edges, 0) << "the encoder's padding is played";
         }
         if (isLoop(file)) {
             ++loops;
             EXPECT_LE(sound.seam, sound.steepest);
+            if (!isTune(file)) quietestHeldTool = std::min(quietestHeldTool, sound.rms);
         }
     }
     EXPECT_EQ(tunes, 6);
     EXPECT_GT(loops, tunes);
+    // What a tool held on the model sounds like carries over any music, by 2.5 dB at the least.
+    EXPECT_GT(quietestHeldTool, 1.33 * loudestTune);
 }
 
 }  // namespace
