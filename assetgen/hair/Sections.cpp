@@ -5,7 +5,7 @@
 namespace assetgen::hair {
 namespace {
 
-constexpr std::array<float, kLongest> kHems{448, 540, 660, 790};
+constexpr std::array<float, kLongest> kHems{448, 528, 606, 790};
 constexpr std::array<float, kLongest> kFringeHems{217, 234, 251, 268};
 
 /// Short hair turns under like a bob; long hair hardly does.

@@ -136,6 +136,27 @@ TEST(HairPictures, NoSectionHidesBrowsEyesCheeksOrEarLobes) {
     }
 }
 
+TEST(HairPictures, EveryCutAndEveryGrowthShowsAboveTheCounter) {
+    // The counter's frosted screen hides everything below about y = 300; the margin is for
+    // frames that show it a little higher.
+    constexpr int kCounterTop = 320;
+    for (int section = 1; section <= 4; ++section) {
+        const std::vector<std::string> shapes = shapesOf(section);
+        for (std::size_t i = 0; i + 1 < shapes.size(); ++i) {
+            if (i % 4 == 3) continue;  // the longest of one style, and the shortest of the next
+            const Image longer = placed(section, shapes[i + 1]),
+                        shorter = placed(section, shapes[i]);
+            int changed = 0;
+            for (int y = 0; y < kHeight - kCounterTop; ++y) {
+                for (int x = 0; x < kWidth; ++x) {
+                    changed += (longer.at(x, y).a >= 128) != (shorter.at(x, y).a >= 128);
+                }
+            }
+            EXPECT_GE(changed, 3000) << section << shapes[i] << " to " << shapes[i + 1];
+        }
+    }
+}
+
 TEST(HairPictures, TheInitialMaskNamesTheSectionUnderTheFinger) {
     const Image mask = picture("bg/mask.png");
     const std::pair<Place, int> kReds[] = {{{185, 500}, 10},  {{120, 500}, 60},  {{455, 500}, 120},
