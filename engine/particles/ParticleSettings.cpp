@@ -76,6 +76,7 @@ std::optional<ParticleSettings> ParticleSettings::load(const std::string& file) 
     reader.read("burst", settings.burst);
     reader.read("maxParticles", settings.maxParticles);
     reader.read("area", settings.area);
+    reader.read("gap", settings.gap);
     reader.read("life", settings.life);
     reader.read("angle", settings.angle);
     reader.read("speed", settings.speed);

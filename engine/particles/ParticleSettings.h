@@ -28,6 +28,7 @@ struct ParticleSettings {
     int burst = 0;
     int maxParticles = 200;
     Vec2 area;
+    float gap = 0;
     Varied life{1};
     Varied angle{90};
     Varied speed;

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "engine/animation/Track.h"
 #include "engine/core/Environment.h"
 #include "engine/core/Time.h"
@@ -71,11 +73,17 @@ ParticleSystem::Particle ParticleSystem::createParticle() const {
         static_cast<std::size_t>(randomBetween(0, static_cast<float>(colors.size())));
     const float direction = toRadians(settings_.angle.draw());
     const float size = std::max(settings_.startSize.draw(), 0.0f);
+    // Beside a gap down the middle, each side's particles fly away from it.
+    const float gap = std::clamp(settings_.gap, 0.0f, settings_.area.x);
+    const float side = gap > 0 && randomBetween(0, 1) < 0.5f ? -1.0f : 1.0f;
+    const float across = gap > 0 ? side * (gap + (settings_.area.x - gap) * randomBetween(0, 1))
+                                 : settings_.area.x * randomBetween(-1, 1);
+    Vec2 velocity = Vec2{std::cos(direction), std::sin(direction)} * settings_.speed.draw();
+    if (gap > 0 && velocity.x * side < 0) velocity.x = -velocity.x;
     return {
         .birthplace = settings_.attached ? Transform{} : getWorldTransform(),
-        .position = {settings_.area.x * randomBetween(-1, 1),
-                     settings_.area.y * randomBetween(-1, 1)},
-        .velocity = Vec2{std::cos(direction), std::sin(direction)} * settings_.speed.draw(),
+        .position = {across, settings_.area.y * randomBetween(-1, 1)},
+        .velocity = velocity,
         .life = settings_.life.draw(),
         .startSize = size,
         .endSize = settings_.endSize ? std::max(settings_.endSize->draw(), 0.0f) : size,

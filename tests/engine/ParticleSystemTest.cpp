@@ -49,6 +49,20 @@ TEST_F(ParticleSystemTest, ParticlesFlyOnFromWhereTheyWereBornUnlessAttached) {
     }
 }
 
+TEST_F(ParticleSystemTest, AGapKeepsTheMiddleClearAndItsSidesFlyAwayFromIt) {
+    // Born 60 to 100 points either side of the middle, flying every way at 100 points a second.
+    ParticleSystem* emitter = showEmitter(R"(<key>rate</key><real>0</real>
+        <key>burst</key><integer>400</integer> <key>maxParticles</key><integer>400</integer>
+        <key>area</key><string>{100,10}</string> <key>gap</key><real>60</real>
+        <key>speed</key><real>100</real> <key>angleVariance</key><real>180</real>)");
+    emitter->setPosition({200, 100});
+    wait(0.3f);
+    EXPECT_EQ(pixelAt({200, 100}), kBare);
+    EXPECT_EQ(pixelAt({165, 100}), kBare);
+    EXPECT_EQ(pixelAt({120, 100}), kGreen);
+    EXPECT_EQ(pixelAt({280, 100}), kGreen);
+}
+
 TEST_F(ParticleSystemTest, DamagedFilesAreReportedAndGiveNoEmitter) {
     for (const char* content :
          {"", "<plist><dict>", "<plist><dict/></plist>",
