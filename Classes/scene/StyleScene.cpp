@@ -272,14 +272,22 @@ void StyleScene::fadeBoneSkinIn(const std::string& part, float seconds) {
     if (!fadeInPiece(part, piecePath, seconds)) return;
     playPowderBurst();
     showParts(false);
+    // The loose hair goes once the piece covers it, so that the mirror never shows through.
+    run(after(seconds, [this] {
+        if (!partsShown) showSections(false);
+    }));
+}
+
+void StyleScene::showSections(bool shown) {
+    for (int n = 1; n <= kHairSections; ++n) {
+        if (Bone* bone = findBone(partBone(n))) bone->setOpacity(shown ? kOpaque : 0);
+    }
 }
 
 void StyleScene::showParts(bool shown) {
     partsShown = shown;
     GameData::getInstance()->setIsPiece(shown);
-    for (int n = 1; n <= kHairSections; ++n) {
-        if (Bone* bone = findBone(partBone(n))) bone->setOpacity(shown ? kOpaque : 0);
-    }
+    if (shown) showSections(true);
     if (Node* piece = shown ? findDisplay(kChosenPieceBone) : nullptr) {
         // It may still be fading in.
         piece->stopAllActions();

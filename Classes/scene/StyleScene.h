@@ -54,6 +54,7 @@ private:
     /// Shows the chosen braid or bun in place of the sections.
     void fadeBoneSkinIn(const std::string& part, float seconds);
     void showParts(bool shown);
+    void showSections(bool shown);
 
     /// The natural colour, the only one at this station.
     static constexpr int colorNumber = 0;

@@ -1,5 +1,7 @@
 #include "Classes/scene/station/HairStation.h"
 
+#include <cmath>
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
@@ -12,6 +14,15 @@ namespace {
 
 constexpr int kMovesToRubIn = 80;
 constexpr std::uint8_t kFaintOpacity = 100;
+constexpr int kIncomingPieceTag = 7;
+
+/// Ends a piece's change of picture at once.
+void settleIncomingPiece(Sprite& piece) {
+    auto* incoming = dynamic_cast<Sprite*>(piece.getChildByTag(kIncomingPieceTag));
+    if (!incoming) return;
+    piece.setFrame(incoming->getFrame());
+    incoming->removeFromParent();
+}
 
 /// Where a tool starts its sweep down each section.
 const std::map<std::string, Vec2> partPositions = {
@@ -112,9 +123,29 @@ bool HairStation::countRub() {
 bool HairStation::fadeInPiece(const std::string& boneName, const std::string& picture,
                               float seconds) {
     Bone* bone = findBone(boneName);
-    if (!bone || !bone->showPicture(SpriteFrame::load(picture))) return false;
+    const SpriteFrame frame = SpriteFrame::load(picture);
+    if (!bone || !frame) return false;
+    Sprite* shown = bone->getDisplayIndex() == 0 ? bone->getDisplayAs<Sprite>() : nullptr;
+    if (shown) settleIncomingPiece(*shown);
+    if (!shown || !shown->getFrame() || shown->getOpacity() != kOpaque) {
+        if (!bone->showPicture(frame)) return false;
+        bone->setOpacity(kFaintOpacity);
+        animateDisplay(*bone->getDisplay(), fadeIn(seconds));
+    } else {
+        // The piece as it is stays whole underneath until the new one has covered it.
+        Sprite* incoming = Sprite::create(frame);
+        incoming->setPosition(shown->getContentSize().centre());
+        incoming->setOpacity(kFaintOpacity);
+        shown->addChild(incoming, 0, kIncomingPieceTag);
+        const auto coverUp = [incoming](Node&) {
+            return [incoming](float share) {
+                incoming->setOpacity(static_cast<std::uint8_t>(
+                    std::lround(kFaintOpacity + (kOpaque - kFaintOpacity) * share)));
+            };
+        };
+        animateDisplay(*shown, sequence(tween(seconds, coverUp),
+                                        call([shown] { settleIncomingPiece(*shown); })));
+    }
     GameData::getInstance()->setColorPath(picture);
-    bone->setOpacity(kFaintOpacity);
-    animateDisplay(*bone->getDisplay(), fadeIn(seconds));
     return true;
 }

@@ -96,6 +96,23 @@ TEST_P(DyeOnFrameTest, APieceIsDyedWholeAndItsHighlightsAreCarriedOn) {
     EXPECT_EQ(data.getColorPath(), "hair_dye/total/braids/pure/1/2.png");
 }
 
+TEST_P(DyeOnFrameTest, APieceStaysWholeUnderItsNewColourUntilThatCoversIt) {
+    visitWithPiece("3 1", 2);
+    play("tool 1 1\n item 8\n wait 0.5");
+    const Screenshot natural = screenshot();
+    play("grab 1 1");
+    for (int moves = 0; moves < 20 && timesHeard("tool/the stars flash.mp3") == 0; ++moves) {
+        play("move 400 750\n move 250 600");
+    }
+    play("up\n wait 0.15");
+    const Screenshot changing = screenshot();
+    play("wait 1.5");
+    const Screenshot dyed = screenshot();
+    EXPECT_GT(dyed.changedShare(natural, kCrown), 0.8);
+    EXPECT_GT(changing.changedShare(dyed, kCrown), 0.5);
+    EXPECT_LT(shareOffTheWay(natural, changing, dyed, kCrown), 0.1);
+}
+
 class ColorSceneTest : public HairStationTest<GameTest> {};
 
 TEST_F(ColorSceneTest, AColourBrushAfterTheHighlightBrushBringsBackTheColourNotTheHighlights) {

@@ -120,6 +120,19 @@ TEST_F(StyleSceneTest, APieceComesWithThe81stMoveAfterItsChoiceAndGoesEvenInMidF
     EXPECT_EQ(model().getDisplay(kChosenPieceBone)->getOpacity(), 0);
 }
 
+TEST_F(StyleSceneTest, TheLooseHairStaysUntilThePieceCoversIt) {
+    play("tool 3 1\n item 2\n wait 0.6");
+    const Screenshot loose = screenshot();
+    reportMoves(81);
+    play("wait 0.3");
+    const Screenshot changing = screenshot();
+    play("wait 1");
+    const Screenshot braided = screenshot();
+    constexpr Rect kBraid{{170, 350}, {300, 480}};
+    EXPECT_GT(changing.changedShare(braided, kBraid), 0.2);
+    EXPECT_LT(shareOffTheWay(loose, changing, braided, kBraid), 0.05);
+}
+
 TEST_F(StyleSceneTest, TheModelIsFullSizeAgainHoweverBrieflyTheLastPageShowed) {
     play("page 2\n down 400 110\n move 300 110\n up\n down 300 110\n move 400 110\n up\n wait 1");
     ASSERT_EQ(findShown<ToolPageControl>()->getPage(), 2);
