@@ -31,10 +31,14 @@ struct Finish {
     float lane = 0;
     /// Whether the highlight brush colours it.
     bool highlighted = false;
+    /// Whether the highlight brush colours only some of its strands, fading out before its sides:
+    /// for the short locks of plaits and buns, which would otherwise light up whole.
+    bool streaked = false;
 
     /// The same, for hair that lies deeper in the shade.
     Finish shaded(float amount) const {
-        return {tone - amount, gloss * std::max(0.0f, 1 - 4 * amount), shadow, lane, highlighted};
+        return {tone - amount, gloss * std::max(0.0f, 1 - 4 * amount), shadow, lane, highlighted,
+                streaked};
     }
 };
 

@@ -90,7 +90,7 @@ public:
     void addTendrils() {
         addPair([](Sheet& layer) {
             paintRinglet(layer, spline({{204, 250}, {184, 320}, {172, 400}, {178, 500}}), 372, 13,
-                         {.highlighted = true});
+                         {.highlighted = true, .streaked = true});
         });
     }
 

@@ -112,8 +112,12 @@ public:
                 std::min(1.0f, shine * ease(-0.15f, 0.55f, round) * (0.8f + 0.2f * fine));
         tone = blend(tone, std::min(tone, kLineTone), 0.5f * ease(-1.9f, -0.5f, hit.outside));
         const float cover = std::clamp(0.5f - hit.outside, 0.0f, std::min(1.0f, 2 * knot.radius));
+        float highlight = finish_.highlighted ? 1.0f : 0.0f;
+        if (finish_.streaked) {
+            highlight *= ease(-0.55f, 0.15f, broad + 0.7f * fine) * ease(0.0f, 0.5f, round);
+        }
         return {cover * knot.opacity, tone, knot.at.y + 18 * broad + 3 * fine, finish_.lane,
-                finish_.highlighted ? 1.0f : 0.0f};
+                highlight};
     }
 
 private:

@@ -124,7 +124,7 @@ void paintPlait(Sheet& sheet, const Curve& axisCurve, float rootRadius, float ti
             axis.curve(crossings[i], {side, radius},
                        {{0.72f, -0.35f}, {0.62f, 0.4f}, {0.2f, 1.05f}, {-0.3f, 1.55f}});
         sheet.paint(leafAlong(crossing, radius * 0.47f),
-                    {.lane = (i % 3) * 0.3f, .highlighted = i % 3 == 0});
+                    {.lane = (i % 3) * 0.3f, .highlighted = i % 3 == 0, .streaked = true});
     }
 }
 
@@ -136,7 +136,7 @@ void paintTuft(Sheet& sheet, const Curve& axisCurve, float radius, Dice& dice) {
         const Curve curve = axis.curve(0, {radius * side, length},
                                        {{0.2f, -0.1f}, {0.62f, 0.3f}, {0.78f, 0.65f}, {0.5f, 1}});
         sheet.paint(leafAlong(curve, radius * 0.38f),
-                    {.lane = 0.5f + side / 2, .highlighted = ++count % 3 == 0});
+                    {.lane = 0.5f + side / 2, .highlighted = ++count % 3 == 0, .streaked = true});
     }
 }
 
@@ -155,7 +155,7 @@ void paintSwirl(Sheet& sheet, Point centre, float radius) {
             knot.shine = 0.8f * ease(0.8f, 1, way.dot({-0.5f, -0.87f}));
             knot.tone -= 0.05f * way.y;
         }
-        sheet.paint(lock, {.lane = inwards, .highlighted = i % 3 == 1});
+        sheet.paint(lock, {.lane = inwards, .highlighted = i % 3 == 1, .streaked = true});
     }
 }
 
@@ -176,7 +176,8 @@ void paintBun(Sheet& sheet, Point centre, Point radii) {
     int count = 0;
     for (const float side : {-0.8f, 0.8f, -0.56f, 0.56f, -0.3f, 0.3f, 0.0f}) {
         Lock lock = leafAlong(meridian(side), radii.x * 0.25f);
-        sheet.paint(lock, {.lane = 0.5f + side * 0.6f, .highlighted = ++count % 3 == 0});
+        sheet.paint(
+            lock, {.lane = 0.5f + side * 0.6f, .highlighted = ++count % 3 == 0, .streaked = true});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assetgen/hair/Twists.h"
 #include "assetgen/picture/ImageFiles.h"
 
 namespace assetgen {
@@ -154,6 +155,44 @@ TEST(HairPictures, EveryCutAndEveryGrowthShowsAboveTheCounter) {
             }
             EXPECT_GE(changed, 3000) << section << shapes[i] << " to " << shapes[i + 1];
         }
+    }
+}
+
+TEST(HairPictures, HighlightsOnPlaitsAndBunsRunInStreaksThatFadeBeforeTheLocksSides) {
+    using namespace hair;
+    Dice dice(3);
+    const std::pair<const char*, std::function<void(Sheet&)>> kTwists[] = {
+        {"plait",
+         [](Sheet& sheet) {
+             paintPlait(sheet, spline({{300, 300}, {310, 700}}), 40, 24);
+         }},
+        {"tuft",
+         [&](Sheet& sheet) {
+             paintTuft(sheet, {{300, 300}, {300, 420}}, 40, dice);
+         }},
+        {"swirl",
+         [](Sheet& sheet) {
+             paintSwirl(sheet, {320, 400}, 66);
+         }},
+        {"bun",
+         [](Sheet& sheet) {
+             paintBun(sheet, {320, 400}, {86, 60});
+         }},
+    };
+    for (const auto& [name, paint] : kTwists) {
+        Sheet sheet;
+        paint(sheet);
+        float lit = 0, soft = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Shade& shade = sheet.at(x, y);
+                lit += shade.alpha * (shade.highlight > 0.05f);
+                soft += shade.alpha * (shade.highlight > 0.05f && shade.highlight < 0.95f);
+            }
+        }
+        // A flat stamp would be all or nothing but for where locks overlap.
+        EXPECT_GT(lit, 400) << name;
+        EXPECT_GT(soft, 0.4 * lit) << name;
     }
 }
 
