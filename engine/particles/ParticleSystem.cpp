@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/Track.h"
 #include "engine/core/Environment.h"
@@ -74,9 +75,11 @@ ParticleSystem::Particle ParticleSystem::createParticle() const {
     const float direction = toRadians(settings_.angle.draw());
     const float size = std::max(settings_.startSize.draw(), 0.0f);
     // Beside a gap down the middle, each side's particles fly away from it.
-    const float gap = std::clamp(settings_.gap, 0.0f, settings_.area.x);
+    // A file may give any numbers: a box turned inside out is the same box.
+    const float half = std::abs(settings_.area.x);
+    const float gap = std::min(std::max(settings_.gap, 0.0f), half);
     const float side = gap > 0 && randomBetween(0, 1) < 0.5f ? -1.0f : 1.0f;
-    const float across = gap > 0 ? side * (gap + (settings_.area.x - gap) * randomBetween(0, 1))
+    const float across = gap > 0 ? side * (gap + (half - gap) * randomBetween(0, 1))
                                  : settings_.area.x * randomBetween(-1, 1);
     Vec2 velocity = Vec2{std::cos(direction), std::sin(direction)} * settings_.speed.draw();
     if (gap > 0 && velocity.x * side < 0) velocity.x = -velocity.x;

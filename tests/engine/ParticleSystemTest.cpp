@@ -61,6 +61,14 @@ TEST_F(ParticleSystemTest, AGapKeepsTheMiddleClearAndItsSidesFlyAwayFromIt) {
     EXPECT_EQ(pixelAt({165, 100}), kBare);
     EXPECT_EQ(pixelAt({120, 100}), kGreen);
     EXPECT_EQ(pixelAt({280, 100}), kGreen);
+    emitter->removeFromParent();
+
+    // A box given inside out is the same box.
+    emitter = showEmitter(R"(<key>rate</key><real>0</real> <key>burst</key><integer>40</integer>
+        <key>area</key><string>{-100,10}</string> <key>gap</key><real>60</real>)");
+    emitter->setPosition({200, 100});
+    wait(0.1f);
+    EXPECT_EQ(pixelAt({200, 100}), kBare);
 }
 
 TEST_F(ParticleSystemTest, DamagedFilesAreReportedAndGiveNoEmitter) {
