@@ -62,6 +62,22 @@ void Coverage::clear() {
     patches_.clear();
 }
 
+void Coverage::copyMoved(const Coverage& other, int cellsRight, int cellsUp) {
+    clear();
+    for (int row = 0; row < other.rows_; ++row) {
+        const int to = row + cellsUp;
+        for (int column = 0; column < other.columns_; ++column) {
+            const int across = column + cellsRight;
+            if (to < 0 || to >= rows_ || across < 0 || across >= columns_) continue;
+            cells_[to * columns_ + across] = other.cells_[row * other.columns_ + column];
+        }
+    }
+    const Vec2 shift{static_cast<float>(cellsRight * kCell), static_cast<float>(cellsUp * kCell)};
+    if (!other.bounds_.isEmpty()) {
+        bounds_ = Rect(other.bounds_.origin + shift, other.bounds_.size).intersection(whole_);
+    }
+}
+
 const std::vector<Rect>& Coverage::getPatches() const {
     if (patches_.empty() && !bounds_.isEmpty()) findPatches();
     return patches_;

@@ -22,6 +22,9 @@ public:
     /// At most `kCell` whole rows, the first of which is row `top`.
     void addVisiblePixels(std::span<const Rgba> rows, int top);
     void clear();
+    /// Takes what `other` covers, moved by whole cells, in place of what this covered: a copy of
+    /// a part of a picture is then cut into the same patches as the picture.
+    void copyMoved(const Coverage& other, int cellsRight, int cellsUp);
 
     /// The box round all that is covered.
     const Rect& getBounds() const { return bounds_; }

@@ -32,6 +32,7 @@ public:
 private:
     friend class Framebuffer;
     friend class Renderer;
+    friend class RenderTexture;
 
     /// Has `read` fill one band of rows after another, and takes each over.
     bool fill(const std::function<bool(std::span<Rgba> rows, int top)>& read);

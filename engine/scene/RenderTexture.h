@@ -30,6 +30,12 @@ public:
     Sprite* getSprite() const { return sprite_; }
     /// A new sprite of the picture, the right way up.
     Sprite* createSprite() const;
+    /// Like `createSprite`, and shown at the same place, but with a picture of its own that keeps
+    /// only the middle part that has been drawn on, with a clear border, so that it takes less
+    /// memory. The part is centred and its sides are whole cells of `Coverage`, so that it is
+    /// drawn the same to the pixel; with `shrinksSmoothly` they are powers of two and it gets
+    /// mipmaps.
+    Sprite* createCroppedSprite(bool shrinksSmoothly) const;
     Ref<Image> readImage() const;
     /// Writes a PNG with alpha under that name into the writable folder.
     bool saveToFile(const std::string& name) const;

@@ -138,9 +138,9 @@ Sprite* MakeUpLayer::drawBones(const BoneNames& bones, float dx, float y) const 
             picture->drawNode(*display, {makeUpSize_.width / 2 + dx, y});
         }
     }
-    if (expect(std::has_single_bit<unsigned>(width) && std::has_single_bit<unsigned>(height),
-               "Mipmap texture only works in POT textures")) {
-        picture->getTexture()->generateMipmaps();
-    }
-    return picture->createSprite();
+    // The make-up station zooms the model out, so saved pictures are drawn smaller than they are.
+    const bool halvable =
+        expect(std::has_single_bit<unsigned>(width) && std::has_single_bit<unsigned>(height),
+               "Mipmap texture only works in POT textures");
+    return picture->createCroppedSprite(halvable);
 }

@@ -131,6 +131,56 @@ TEST_F(RenderTest, AMountedNodeIsCapturedWhereItStandsInItsHostsParent) {
     EXPECT_EQ(saved->getPixel(100, 100), Rgba{});
 }
 
+TEST_F(RenderTest, ACroppedPictureIsSmallerAndDrawsTheSame) {
+    struct Case {
+        Size whole;
+        bool drawn;
+        bool shrinksSmoothly;
+        Size cropped;
+    };
+    // Drawn, the corners reach 114 texels right of the middle, and 106 up; with the border that
+    // rounds up to 128 both ways in powers of two, and to 128 and 128 in cells.
+    const Case cases[] = {
+        {{512, 512}, true, true, {256, 256}},  {{512, 512}, true, false, {256, 256}},
+        {{1024, 512}, true, true, {256, 256}}, {{512, 512}, false, true, {64, 64}},
+        {{300, 512}, true, false, {300, 256}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.whole.width << "x" << c.whole.height);
+        RenderTexture* whole = RenderTexture::create(static_cast<int>(c.whole.width),
+                                                     static_cast<int>(c.whole.height));
+        if (c.drawn) whole->drawNode(*corners(c.whole.centre() + Vec2{14, -6}));
+        Sprite* cropped = whole->createCroppedSprite(c.shrinksSmoothly);
+        ASSERT_NE(cropped, nullptr);
+        EXPECT_EQ(cropped->getTexture()->getSize(), c.cropped);
+        // Patches of its own would put seams elsewhere, where filtering rounds differently.
+        const Vec2 cut = c.whole.centre() - c.cropped.centre();
+        std::vector<Rect> moved = whole->getTexture()->getCoverage().getPatches();
+        for (Rect& patch : moved) patch.origin -= cut;
+        EXPECT_EQ(cropped->getTexture()->getCoverage().getPatches(), moved);
+
+        // Shrunk and turned a little, where filtering would show a difference.
+        const auto picture = [](Sprite* sprite) {
+            RenderTexture* screen = RenderTexture::create(400, 400);
+            sprite->setPosition({203.3f, 190.6f});
+            sprite->setScale(0.7f);
+            sprite->setRotation(7);
+            screen->drawNode(*sprite);
+            return screen->readImage();
+        };
+        Sprite* original = whole->createSprite();
+        if (c.shrinksSmoothly) original->getTexture()->generateMipmaps();
+        const Ref<Image> expected = picture(original);
+        const Ref<Image> actual = picture(cropped);
+        // Texture coordinates of the smaller picture round a pixel or two a level the other way.
+        const auto near = [](Rgba a, Rgba b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
+                             std::abs(a.a - b.a)}) <= 1;
+        };
+        EXPECT_TRUE(std::ranges::equal(expected->getPixels(), actual->getPixels(), near));
+    }
+}
+
 TEST_F(RenderTest, TheCacheKnowsAFileUnderAnyNameAndDropsOnlyWhatIsUnused) {
     files().setSearchPaths({"first", "second"});
     writePicture("first/a.png", 1, 1, kRed);
