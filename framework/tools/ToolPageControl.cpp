@@ -211,8 +211,10 @@ void ToolPageControl::decideGesture(const Touch& touch) {
     travelled_ += touch.delta().length();
     if (travelled_ <= kTapSlack) return;
     const Vec2 way = touch.location - touch.start;
-    const bool wantsTool =
-        manager().isInUse() || (manager().getCurrentTool() && std::abs(way.y) > std::abs(way.x));
+    // A finger that goes up or down was reaching for a tool (one still on its way home, say), so
+    // only a sideways move turns the page.
+    const bool upright = std::abs(way.y) > std::abs(way.x);
+    const bool wantsTool = manager().isInUse() || upright;
     gesture_ = wantsTool || getPageCount() < 2 ? Gesture::Tool : Gesture::Swipe;
     if (gesture_ != Gesture::Swipe) return;
     manager().suspendTouch(touch);

@@ -214,7 +214,8 @@ TEST_F(ToolManagerTest, SwipesTurnPagesFromAToolOrFromBareStrip) {
                                                           {kOnTool, {-250, 25}, 2},
                                                           {{600, 250}, {-100, 0}, 3},
                                                           {{600, 250}, {-300, 0}, 3},
-                                                          {{40, 120}, {100, -20}, 2}}) {
+                                                          {{40, 120}, {100, -20}, 2},
+                                                          {{600, 250}, {-90, 400}, 2}}) {
         swipe(from, by);
         EXPECT_EQ(station->strip().getPage(), page) << from << by;
         EXPECT_TRUE(isNear(placeOf(tool(page)), kOnTool));
