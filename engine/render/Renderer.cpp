@@ -181,6 +181,8 @@ void Renderer::clear(Rgba color) {
     if (Texture* texture = passes_.back().target.texture) {
         texture->coverage_.clear();
         if (color != Rgba{}) texture->coverage_.add({{}, texture->getSize()});
+        // The smaller levels of a mipmapped texture still hold what was there before.
+        if (color.a == kOpaque && !texture->isMipmapped()) texture->coverage_.markOpaque();
     }
 }
 
@@ -198,6 +200,8 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
     // With a source factor of nought, drawing can only take away.
     if (target.texture && material.blend.source != BlendFactor::Zero) {
         target.texture->coverage_.add(box);
+    } else if (target.texture) {
+        target.texture->coverage_.removeOpaque(box);
     }
     countPixels(material, vertices, indices);
     if (material != material_) {

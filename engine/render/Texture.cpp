@@ -66,7 +66,7 @@ bool Texture::fill(const std::function<bool(std::span<Rgba>, int)>& read) {
         const auto rows = std::span(band).first(width * count);
         if (!read(rows, top)) return false;
         opaque_ &= premultiply(rows);
-        coverage_.addVisiblePixels(rows, top);
+        coverage_.addPixels(rows, top);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
                         rows.data());
     }
@@ -77,6 +77,7 @@ void Texture::generateMipmaps() {
     glBindTexture(GL_TEXTURE_2D, id_);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    mipmapped_ = true;
 }
 
 }  // namespace engine

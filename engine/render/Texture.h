@@ -26,8 +26,10 @@ public:
     /// Whether every texel is known to be opaque.
     bool isOpaque() const { return opaque_; }
     const Coverage& getCoverage() const { return coverage_; }
-    /// Makes it shrink smoothly. Its sides must be powers of two.
+    /// Makes it shrink smoothly. Its sides must be powers of two. The smaller levels are taken
+    /// from what it holds now: drawing into it later leaves them behind.
     void generateMipmaps();
+    bool isMipmapped() const { return mipmapped_; }
 
 private:
     friend class Framebuffer;
@@ -40,6 +42,7 @@ private:
     unsigned id_ = 0;
     Size size_;
     bool opaque_ = false;
+    bool mipmapped_ = false;
     Coverage coverage_;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// The pixels that one quad sets without regard to what was under them, given its corners in the
+/// target's pixels, in order round the quad. With no coverage it is flat, opaque throughout
+/// (`replaces` says the same of any quad drawn without blending); else only what it samples from
+/// opaque cells counts, shrunk by all that filtering can reach. Disjoint rectangles of whole
+/// pixels, empty unless the quad is upright in the target's pixels.
+std::vector<Rect> opaquePixels(std::span<const Vertex, 4> corners, const Coverage* coverage,
+                               bool mipmapped, bool replaces = false);
+
+/// The pixels that triangles drawn in one go with the material set whatever was under them, in
+/// the target's pixels: the opaque parts of those of them that make upright quads. `toPixels`
+/// takes the vertices' positions there.
+std::vector<Rect> hiddenBy(const Material& material, std::span<const Vertex> triangles,
+                           const Transform& toPixels);
+
+/// What later drawing has hidden, met while a target's drawing is walked from the last command to
+/// the first: a few rectangles of whole pixels, the largest kept.
+class Occlusion {
+public:
+    static constexpr std::size_t kMostRects = 16;
+    /// A command's rectangles aren't cut into more pieces than this.
+    static constexpr std::size_t kMostPieces = 32;
+
+    void add(const Rect& area);
+    /// Takes what is hidden out of rectangles that don't overlap; the pieces don't either.
+    void cut(std::vector<Rect>& rects) const;
+    const std::vector<Rect>& getRects() const { return rects_; }
+    void clear() { rects_.clear(); }
+
+private:
+    std::vector<Rect> rects_;
+};
+
+/// The parts of `from` outside `hole`: at most four rectangles that don't overlap.
+void subtract(const Rect& from, const Rect& hole, std::vector<Rect>& into);
+
+}  // namespace engine
