@@ -53,11 +53,7 @@ Scene* destination() {
 
 FrameTimer::FrameTimer(const Rect& viewport, Report report)
     : report_(std::move(report)),
-      yardstick_{
-          viewport,
-          {make<Texture>(Image(static_cast<int>(viewport.size.width),
-                               static_cast<int>(viewport.size.height), {200, 100, 50, 128}))},
-          makeQuad({}, {{}, viewport.size}, {0, 0, 1, 1}, premultiplied(kWhite, 1))},
+      viewport_(viewport),
       framePixels_(static_cast<double>(viewport.size.width) * viewport.size.height) {}
 
 void FrameTimer::measure(const std::function<void()>& frame) {
@@ -84,10 +80,16 @@ void FrameTimer::measure(const std::function<void()>& frame) {
 }
 
 void FrameTimer::timeYardstick() {
-    const Size size = yardstick_.viewport.size;
+    const Size size = viewport_.size;
+    if (!yardstick_) {
+        const Image picture(static_cast<int>(size.width), static_cast<int>(size.height),
+                            {200, 100, 50, 128});
+        yardstick_ = {{make<Texture>(picture)},
+                      makeQuad({}, {{}, size}, {0, 0, 1, 1}, premultiplied(kWhite, 1))};
+    }
     screenMs_.push_back(millisecondsOf([&] {
-        renderer().drawInto({size, yardstick_.viewport},
-                            [&] { renderer().drawQuad(yardstick_.material, yardstick_.quad); });
+        renderer().drawInto({size, viewport_},
+                            [&] { renderer().drawQuad(yardstick_->material, yardstick_->quad); });
         renderer().finish();
     }));
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@ public:
 private:
     /// A blended, textured quad over the whole frame.
     struct Yardstick {
-        engine::Rect viewport;
         engine::Material material;
         engine::Quad quad;
     };
@@ -34,7 +34,9 @@ private:
     void timeYardstick();
 
     Report report_;
-    Yardstick yardstick_;
+    engine::Rect viewport_;
+    /// Made when it is first timed, so that it doesn't delay the first frame.
+    std::optional<Yardstick> yardstick_;
     double framePixels_;
     int framesToYardstick_ = 0;
     std::vector<double> screenMs_;

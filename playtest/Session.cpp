@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
@@ -31,9 +32,11 @@ Session::Session(const Options& options, Listener listener)
         report("analytics", *static_cast<const std::string*>(event.userData));
     });
 
+    std::chrono::system_clock::time_point firstFrame;
     const auto launch = [&] {
         if (!game.onLaunch()) throw std::runtime_error("the game did not start");
         advance();
+        firstFrame = std::chrono::system_clock::now();
     };
     if (!options.timesFrames) {
         launch();
@@ -42,6 +45,9 @@ Session::Session(const Options& options, Listener listener)
     timer_.emplace(simulation_->getViewport(),
                    [this](const nlohmann::ordered_json& visit) { report("timing", visit); });
     timer_->measure(launch);
+    // By the wall clock, so that whoever started the program can tell how long it took.
+    report("first_frame",
+           std::chrono::duration<double, std::milli>(firstFrame.time_since_epoch()).count());
 }
 
 Session::~Session() {

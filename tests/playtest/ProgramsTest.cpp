@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "desktop/Package.h"
@@ -88,6 +89,23 @@ TEST_F(ProgramsTest, TheDrawnPixelsAreCountedAlikeRunAfterRun) {
     EXPECT_THAT(first, HasSubstr(R"("median_screens":)"));
     EXPECT_THAT(first, testing::Not(HasSubstr(R"("max_screens":0.0,)")));
     EXPECT_EQ(countPixels(), first);
+}
+
+TEST_F(ProgramsTest, TheFirstFrameIsTimedByTheClockOfWhoeverStartedTheProgram) {
+    const auto now = [] {
+        return std::chrono::duration<double, std::milli>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const double before = now();
+    const auto [status, output] =
+        run("playtest --frame 160x240 --timing /dev/null | "
+            "sed -nE 's/.*\"event\":\"first_frame\",\"value\":([0-9.]+).*/\\1/p'");
+    const double after = now();
+    ASSERT_EQ(status, 0) << output;
+    const double firstFrame = std::stod(output);
+    EXPECT_GT(firstFrame, before);
+    EXPECT_LT(firstFrame, after);
 }
 
 }  // namespace
