@@ -210,11 +210,10 @@ void Occlusion::add(const Rect& area) {
         add(merged);
         return;
     }
-    rects_.push_back(area);
-    if (rects_.size() > kMostRects) {
-        const auto sizeOf = [](const Rect& rect) { return rect.size.width * rect.size.height; };
-        rects_.erase(std::ranges::min_element(rects_, {}, sizeOf));
-    }
+    // The largest first, so that they cut first, and the smallest go.
+    const auto sizeOf = [](const Rect& rect) { return rect.size.width * rect.size.height; };
+    rects_.insert(std::ranges::upper_bound(rects_, sizeOf(area), std::greater{}, sizeOf), area);
+    if (rects_.size() > kMostRects) rects_.pop_back();
 }
 
 void Occlusion::cut(std::vector<Rect>& rects) const {

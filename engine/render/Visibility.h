@@ -25,7 +25,7 @@ std::vector<Rect> hiddenBy(const Material& material, std::span<const Vertex> tri
 /// the first: a few rectangles of whole pixels, the largest kept.
 class Occlusion {
 public:
-    static constexpr std::size_t kMostRects = 16;
+    static constexpr std::size_t kMostRects = 64;
     /// A command's rectangles aren't cut into more pieces than this.
     static constexpr std::size_t kMostPieces = 32;
 

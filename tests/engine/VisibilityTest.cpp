@@ -184,7 +184,7 @@ TEST(VisibilityTest, TheHiddenAreaIsAFewRectanglesAndCutsOthersIntoDisjointPiece
         occlusion.add({index * 10.0f, 0, 5, 1.0f + index});
     }
     ASSERT_EQ(occlusion.getRects().size(), Occlusion::kMostRects);
-    EXPECT_EQ(occlusion.getRects().front().size.height, 4);
+    EXPECT_EQ(occlusion.getRects().back().size.height, 4);
 
     // Every pixel is left in exactly one piece unless it is hidden.
     std::mt19937 random(7);
