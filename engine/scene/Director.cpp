@@ -37,8 +37,12 @@ void Director::step() {
     actionRunner().advance(kStepSeconds);
     scheduler().advance(kStepSeconds);
     if (FadeTransition* fade = getFade(); fade && fade->isOver()) finishFade(*fade);
-    if (next_) switchScene();
+    const bool switching = next_ != nullptr;
+    if (switching) switchScene();
     drainReleasePool();
+    // A scene that has just come in has dressed itself: the pictures that it loaded and replaced
+    // at once go now, not with its first change, while the outgoing scene still holds its own.
+    if (switching) textures().dropUnused();
 }
 
 void Director::draw(const Rect& viewport) {

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/events/EventBus.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/FadeTransition.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -89,6 +91,16 @@ TEST_F(DirectorTest, AFadeMayBeCutShortOnEitherSideOfItsMiddle) {
     EXPECT_THAT(told(), ElementsAre("a exits", "a gone", "d enters"));
     wait(1);
     EXPECT_THAT(told(), ElementsAre("c exits", "c gone", "d is in"));
+}
+
+TEST_F(DirectorTest, AnIncomingSceneLetsGoAtOnceOfThePicturesThatItReplacedWhileDressing) {
+    for (const char* name : {"old.png", "worn.png", "replaced.png"}) writePicture(name, 1, 1, kRed);
+    show(Sprite::create("old.png"));
+    Sprite* dressed = Sprite::create("replaced.png");
+    dressed->setPicture("worn.png");
+    director().replaceScene(FadeTransition::create(1, Scene::holding(dressed)));
+    step();
+    EXPECT_EQ(textures().getCount(), 2u);
 }
 
 TEST_F(DirectorTest, APushedSceneGivesWayToTheOneBeneathAndTheLastPopEndsTheGame) {
