@@ -50,6 +50,7 @@ Texture::Texture(int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    storedTexels_ = static_cast<std::size_t>(width) * height;
 }
 
 Texture::~Texture() {
@@ -70,6 +71,13 @@ bool Texture::fill(const std::function<bool(std::span<Rgba>, int)>& read) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
                         rows.data());
     }
+    // A picture with nothing to show, such as the placeholder of a bone that a station dresses,
+    // keeps its size but gives up its texels: any sample of one clear texel is as clear.
+    if (coverage_.getBounds().isEmpty()) {
+        constexpr Rgba kClear{};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
+        storedTexels_ = 1;
+    }
     return true;
 }
 
@@ -78,6 +86,12 @@ void Texture::generateMipmaps() {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     mipmapped_ = true;
+}
+
+std::size_t Texture::getStoredBytes() const {
+    // The smaller levels add a third.
+    const std::size_t level = storedTexels_ * sizeof(Rgba);
+    return mipmapped_ ? level + level / 3 : level;
 }
 
 }  // namespace engine

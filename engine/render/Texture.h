@@ -30,6 +30,8 @@ public:
     /// from what it holds now: drawing into it later leaves them behind.
     void generateMipmaps();
     bool isMipmapped() const { return mipmapped_; }
+    /// What its texels take on the card.
+    std::size_t getStoredBytes() const;
 
 private:
     friend class Framebuffer;
@@ -43,6 +45,7 @@ private:
     Size size_;
     bool opaque_ = false;
     bool mipmapped_ = false;
+    std::size_t storedTexels_ = 0;
     Coverage coverage_;
 };
 

@@ -49,6 +49,17 @@ TEST_F(RenderTest, TransparentMarginsAreLeftOut) {
     EXPECT_LT(area, 200 * 200 / 4);
 }
 
+TEST_F(RenderTest, APictureWithNothingToShowKeepsItsSizeButNoTexels) {
+    Image clear(300, 100);
+    writePicture("clear.png", clear);
+    clear.getPixels().back() = {0, 0, 0, 1};
+    writePicture("faint.png", clear);
+    const Ref<Texture> empty = textures().load("clear.png");
+    EXPECT_EQ(empty->getSize(), (Size{300, 100}));
+    EXPECT_EQ(empty->getStoredBytes(), sizeof(Rgba));
+    EXPECT_EQ(textures().load("faint.png")->getStoredBytes(), 300 * 100 * sizeof(Rgba));
+}
+
 TEST_F(RenderTest, OpacityCascadesExceptThroughColourLayersAndGlobalZComesOnTop) {
     Node* group = show(Node::create());
     group->setOpacity(128);
