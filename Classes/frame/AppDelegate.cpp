@@ -40,6 +40,9 @@ bool AppDelegate::onLaunch() {
         AdsManager::getInstance()->preloadAds(kind);
     }
     files().setSearchPaths({"ui", "content", "studio", "sound", "particle"});
+    // The first screens' pictures all at once, so that the first frame comes sooner.
+    LoadingLayer::preparePictures();
+    DefaultScene::preparePictures();
     // Its base keeps it, and so its pictures, ready for the first loading screen.
     LoadingLayer::create();
     GameData::getInstance()->initData();

@@ -2,6 +2,7 @@
 
 #include "Classes/component/depends/Figure.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "framework/layers/Backdrop.h"
 #include "framework/services/TQAudioUtil.h"
 #include "framework/services/TQVisibleRect.h"
@@ -9,6 +10,12 @@
 using namespace engine;
 
 namespace {
+
+constexpr const char* kBackground = "bg/bg.png";
+constexpr const char* kMirror = "loading/jingzi.png";
+constexpr const char* kLabel = "loading/loading1.png";
+constexpr const char* kDot = "loading/loading2.png";
+constexpr const char* kFigure = "studio/animation/map/model_4";
 
 constexpr int kBackgroundZ = 15;
 /// The mirror is seen through an opening in the background.
@@ -29,11 +36,16 @@ constexpr float kDotCycleSeconds = kDotSeconds * (kDotCount + 1);
 
 }  // namespace
 
+void LoadingLayer::preparePictures() {
+    textures().prepare({kBackground, kMirror, kLabel, kDot});
+    prepareFigures({kFigure});
+}
+
 bool LoadingLayer::init() {
     if (!LoadingLayerBase::init()) return false;
-    addChild(Backdrop::create("bg/bg.png"), kBackgroundZ);
+    addChild(Backdrop::create(kBackground), kBackgroundZ);
     addMirror();
-    addPicture("loading/loading1.png", kLabelPlace, kLabelZ);
+    addPicture(kLabel, kLabelPlace, kLabelZ);
     addDots();
     return true;
 }
@@ -51,18 +63,17 @@ Node* LoadingLayer::addPicture(const char* file, Vec2 designPoint, int z) {
 }
 
 void LoadingLayer::addMirror() {
-    Node* mirror = addPicture("loading/jingzi.png", kMirrorPlace, kMirrorZ);
+    Node* mirror = addPicture(kMirror, kMirrorPlace, kMirrorZ);
     if (!mirror) return;
     const Vec2 half = mirror->getContentSize().centre();
-    Node* figure = createFigure("studio/animation/map/model_4", kIdleAnimation,
-                                Vec2{half.x, -half.y} + kFigureShift);
+    Node* figure = createFigure(kFigure, kIdleAnimation, Vec2{half.x, -half.y} + kFigureShift);
     if (figure) figure->setAnchor(kFigureAnchor);
     mirror->addChild(figure, kFigureZ);
 }
 
 void LoadingLayer::addDots() {
     for (int index = 0; index < kDotCount; ++index) {
-        Node* dot = addPicture("loading/loading2.png", kFirstDotPlace + kDotSpacing * index, kDotZ);
+        Node* dot = addPicture(kDot, kFirstDotPlace + kDotSpacing * index, kDotZ);
         if (!dot) return;
         const float wait = kDotSeconds * (index + 1);
         dot->setVisible(false);

@@ -6,6 +6,8 @@
 class LoadingLayer : public LoadingLayerBase {
 public:
     static LoadingLayer* create() { return engine::createPooled<LoadingLayer>(); }
+    /// Starts decoding its pictures ahead of the first.
+    static void preparePictures();
     bool init() override;
 
 protected:

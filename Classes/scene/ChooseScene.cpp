@@ -7,6 +7,7 @@
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "framework/layers/PopDialog.h"
 #include "framework/services/TQAudioUtil.h"
 #include "framework/services/TQVisibleRect.h"
@@ -30,6 +31,7 @@ constexpr std::array<Stand, ChooseScene::kModelCount> kStands{{
     {{925, -210}, -500, {445, 155}, {150, 540}},
 }};
 
+constexpr const char* kBackground = "bg/choose.jpg";
 constexpr int kFirstModelZ = 10;
 constexpr int kAreaZ = 100;
 constexpr int kLogoZ = 102;
@@ -37,6 +39,10 @@ constexpr float kSlideSeconds = 1.5f;
 constexpr float kLogoWaitSeconds = 0.5f;
 constexpr float kLogoInSeconds = 1.35f;
 constexpr float kVoiceSeconds = 2.5f;
+
+std::string figureOf(int number) {
+    return format("animation/choose/model_%d", number);
+}
 constexpr const char* kGreetingAnimation = "02";
 /// The data of the area whose model is being previewed.
 constexpr const char* kPreviewed = "touch";
@@ -44,8 +50,14 @@ constexpr const char* kPreviewed = "touch";
 }  // namespace
 
 bool ChooseScene::init() {
+    // Side by side, before the layout's own.
+    textures().prepare({kBackground});
+    std::vector<std::string> figures;
+    for (int number = 1; number <= kModelCount; ++number) figures.push_back(figureOf(number));
+    prepareFigures(figures);
+
     if (!initWithCSBFile("ui/select.csb")) return false;
-    setBackground("bg/choose.jpg");
+    setBackground(kBackground);
     initUI();
     initModel();
     addLogo();
@@ -66,9 +78,8 @@ void ChooseScene::initModel() {
     for (int index = 0; index < kModelCount; ++index) {
         const Stand& stand = kStands[index];
         const int number = index + 1;
-        SkeletonAnimation* model =
-            createFigure(format("animation/choose/model_%d", number), kIdleAnimation,
-                         TQVisibleRect::getPositionAdapted(stand.start));
+        SkeletonAnimation* model = createFigure(figureOf(number), kIdleAnimation,
+                                                TQVisibleRect::getPositionAdapted(stand.start));
         if (model) model->run(eased(ease::backInOut, moveBy(kSlideSeconds, {stand.slide, 0})));
         addToContentLayer(model, kFirstModelZ + index);
         models_[index] = model;

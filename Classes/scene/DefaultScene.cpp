@@ -12,6 +12,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kSplash = "default/studio_loading.jpg";
 constexpr float kSplashSeconds = 3;
 constexpr float kSheetFrameSeconds = 0.08f;
 
@@ -44,8 +45,12 @@ std::vector<SpriteFrame> cutIntoCells(Texture* sheet, int rows, int columns, int
 
 }  // namespace
 
+void DefaultScene::preparePictures() {
+    textures().prepare({kSplash});
+}
+
 bool DefaultScene::init() {
-    addChild(Backdrop::create("default/studio_loading.jpg"));
+    addChild(Backdrop::create(kSplash));
     run(after(kSplashSeconds, enterTitle));
     return true;
 }

@@ -9,6 +9,8 @@ class DefaultScene : public engine::Layer {
 public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
     static DefaultScene* create() { return engine::createPooled<DefaultScene>(); }
+    /// Starts decoding its picture ahead of the scene.
+    static void preparePictures();
     bool init();
     ~DefaultScene() override;
 

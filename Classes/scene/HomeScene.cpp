@@ -7,6 +7,7 @@
 #include "Classes/frame/GameData.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/layers/PopDialog.h"
 #include "framework/services/KVRMoreGameButton.h"
@@ -22,19 +23,25 @@ constexpr int kMoreGamesZ = 200;
 constexpr int kPlayLayoutZ = 999;
 constexpr float kMoreGamesMargin = 18;
 constexpr Vec2 kFigurePlace{240, -160};
+constexpr const char* kBackground = "bg/home.jpg";
+constexpr const char* kFigure = "animation/home";
 constexpr float kLogoInSeconds = 0.9f;
 constexpr float kLeaveSeconds = 0.3f;
 
 }  // namespace
 
 bool HomeScene::init() {
+    // Side by side, before the layout's own.
+    textures().prepare({kBackground});
+    prepareFigures({kFigure});
+
     if (!initWithCSBFile("ui/home_logo.csb")) return false;
-    setBackground("bg/home.jpg");
+    setBackground(kBackground);
     GameData::getInstance()->clearAllData();
     addMoreGamesButton();
     addPlayLayout();
-    addToContentLayer(createFigure("animation/home", "home_animation",
-                                   TQVisibleRect::getPositionAdapted(kFigurePlace)));
+    addToContentLayer(
+        createFigure(kFigure, "home_animation", TQVisibleRect::getPositionAdapted(kFigurePlace)));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "framework/layers/PopDialog.h"
@@ -60,6 +61,10 @@ constexpr std::array<Scenery, 4> kScenery{{
     {"animation/map/replace/temp3.png", {1775, 120}, kForegroundZ},
 }};
 
+std::string figureOf(const Spot& spot) {
+    return format("studio/animation/map/model_%d", spot.model);
+}
+
 constexpr float kMapWidth = 3323;
 constexpr float kRightTrim = 10;
 /// How far the map reaches beyond the left end of its range; a bounce shows no more than that.
@@ -74,6 +79,7 @@ constexpr float kOpenStationSeconds = 1.5f;
 
 bool MapScene::init() {
     if (!WNLayer::init()) return false;
+    preparePictures();
     initScrollView();
     initElements();
     initAnimation();
@@ -81,6 +87,15 @@ bool MapScene::init() {
     buttonBar_->setMapBtnVisable(false);
     addToUILayer(buttonBar_);
     return true;
+}
+
+void MapScene::preparePictures() {
+    std::vector<std::string> pictures;
+    for (const Scenery& scenery : kScenery) pictures.emplace_back(scenery.file);
+    textures().prepare(pictures);
+    std::vector<std::string> figures;
+    for (const Spot& spot : kSpots) figures.push_back(figureOf(spot));
+    prepareFigures(figures);
 }
 
 void MapScene::initScrollView() {
@@ -114,8 +129,7 @@ void MapScene::initElements() {
 void MapScene::initAnimation() {
     for (int tag = 0; tag < std::ssize(kSpots); ++tag) {
         const Spot& spot = kSpots[tag];
-        mapContent_->addChild(createFigure(format("studio/animation/map/model_%d", spot.model),
-                                           kIdleAnimation, spot.figurePlace));
+        mapContent_->addChild(createFigure(figureOf(spot), kIdleAnimation, spot.figurePlace));
         TouchLayer* area = TouchLayer::create(spot.areaSize);
         area->setName(format("area_%d", tag));
         area->setPosition(spot.areaCentre);

@@ -28,6 +28,8 @@ protected:
     void onEnterFinished() override;
 
 private:
+    /// Starts decoding the map's pictures side by side.
+    static void preparePictures();
     void initScrollView();
     void initElements();
     void initAnimation();

@@ -51,6 +51,7 @@ void MixLayer::loadTools(const std::string& table) {
         logLine("==== csv file is wrong ====");
         return;
     }
+    prepareToolPictures(*rows);
     std::string levelName;
     Node* level = nullptr;
     std::size_t slot = 0;

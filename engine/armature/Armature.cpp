@@ -5,6 +5,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,11 @@ bool Armature::init(const std::string& name) {
         return false;
     }
     setName(name);
+    std::vector<std::string> pictures;
+    for (const BoneData& bone : data_->bones) {
+        for (const DisplayData& display : bone.displays) pictures.push_back(display.picture);
+    }
+    textures().prepare(pictures);
     for (const BoneData& bone : data_->bones) {
         bones_.push_back(make<Bone>(bone, bone.parent.empty() ? nullptr : getBone(bone.parent)));
         addChild(bones_.back());

@@ -131,27 +131,40 @@ private:
 std::unique_ptr<PictureReader> PictureReader::open(const std::string& name) {
     auto bytes = files().read(name);
     if (!bytes) return nullptr;
+    auto reader = fromBytes(std::move(*bytes), name);
+    if (!reader) reportBadFile(name);
+    return reader;
+}
+
+std::unique_ptr<PictureReader> PictureReader::openQuietly(const std::string& path) {
+    auto bytes = FileSystem::readPath(path);
+    return bytes ? fromBytes(std::move(*bytes), path) : nullptr;
+}
+
+std::unique_ptr<PictureReader> PictureReader::fromBytes(std::string bytes,
+                                                        const std::string& name) {
     std::unique_ptr<PictureReader> reader;
-    if (bytes->starts_with("\xff\xd8")) {
+    if (bytes.starts_with("\xff\xd8")) {
         reader = std::make_unique<JpegReader>();
     } else {
         reader = std::make_unique<PngReader>();
     }
     reader->name_ = name;
-    reader->bytes_ = std::move(*bytes);
-    if (reader->readHeader(reader->bytes_) && reader->width_ <= Image::kMaxSide &&
-        reader->height_ <= Image::kMaxSide) {
-        return reader;
-    }
-    reportBadFile(name);
-    return nullptr;
+    reader->bytes_ = std::move(bytes);
+    const bool fits = reader->readHeader(reader->bytes_) && reader->width_ <= Image::kMaxSide &&
+                      reader->height_ <= Image::kMaxSide;
+    return fits ? std::move(reader) : nullptr;
 }
 
 bool PictureReader::read(std::span<Rgba> rows) {
+    if (readQuietly(rows)) return true;
+    reportBadFile(name_);
+    return false;
+}
+
+bool PictureReader::readQuietly(std::span<Rgba> rows) {
     for (; !rows.empty(); rows = rows.subspan(width_)) {
-        if (readRow(rows.data())) continue;
-        reportBadFile(name_);
-        return false;
+        if (!readRow(rows.data())) return false;
     }
     return true;
 }

@@ -14,6 +14,8 @@ class PictureReader {
 public:
     /// Null on failure.
     static std::unique_ptr<PictureReader> open(const std::string& name);
+    /// Reports nothing: null on failure, for the caller to report.
+    static std::unique_ptr<PictureReader> openQuietly(const std::string& path);
     virtual ~PictureReader() = default;
 
     int getWidth() const { return static_cast<int>(width_); }
@@ -21,6 +23,9 @@ public:
     /// Fills the span with the next whole rows; alpha is not premultiplied. After a failure the
     /// reader is of no more use.
     bool read(std::span<Rgba> rows);
+    /// As `read`, but reports nothing, so that it may run on any thread: one reader on one thread
+    /// at a time.
+    bool readQuietly(std::span<Rgba> rows);
 
 protected:
     /// Sets the width and the height.
@@ -31,6 +36,9 @@ protected:
     unsigned height_ = 0;
 
 private:
+    /// Null when the header is damaged or the picture too large; reports nothing.
+    static std::unique_ptr<PictureReader> fromBytes(std::string bytes, const std::string& name);
+
     std::string name_;
     std::string bytes_;
 };

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureReader.h"
 #include "engine/render/Renderer.h"
@@ -23,14 +24,48 @@ bool premultiply(std::span<Rgba> pixels) {
     return opaque;
 }
 
+/// Premultiplies at most `Coverage::kCell` whole rows, the first of which is row `top`, and notes
+/// what of them shows. Answers whether every pixel is opaque.
+bool takeOver(std::span<Rgba> rows, int top, Coverage& coverage) {
+    const bool opaque = premultiply(rows);
+    coverage.addPixels(rows, top);
+    return opaque;
+}
+
 }  // namespace
+
+TexturePixels::TexturePixels(int width, int height)
+    : width(width),
+      height(height),
+      pixels(static_cast<std::size_t>(width) * height),
+      coverage(width, height) {}
+
+bool TexturePixels::readFrom(PictureReader& reader) {
+    for (int top = 0; top < height; top += Coverage::kCell) {
+        const auto rows = pixels.get()
+                              .subspan(top * width)
+                              .first(std::min(Coverage::kCell, height - top) * width);
+        if (!reader.readQuietly(rows)) return false;
+        opaque &= takeOver(rows, top, coverage);
+    }
+    return true;
+}
 
 Ref<Texture> Texture::load(const std::string& name) {
     const auto reader = PictureReader::open(name);
     if (!reader) return nullptr;
-    const Ref<Texture> texture = make<Texture>(reader->getWidth(), reader->getHeight());
-    const bool whole = texture->fill([&](std::span<Rgba> rows, int) { return reader->read(rows); });
-    return whole ? texture : nullptr;
+    TexturePixels picture(reader->getWidth(), reader->getHeight());
+    if (picture.readFrom(*reader)) return make<Texture>(picture);
+    reportBadFile(name);
+    return nullptr;
+}
+
+Texture::Texture(const TexturePixels& picture)
+    : Texture(picture.width, picture.height,
+              picture.coverage.getBounds().isEmpty() ? nullptr : picture.pixels.get().data()) {
+    opaque_ = picture.opaque;
+    coverage_ = picture.coverage;
+    giveUpTexelsIfClear();
 }
 
 Texture::Texture(const Image& image) : Texture(image.getWidth(), image.getHeight()) {
@@ -41,7 +76,9 @@ Texture::Texture(const Image& image) : Texture(image.getWidth(), image.getHeight
     });
 }
 
-Texture::Texture(int width, int height)
+Texture::Texture(int width, int height) : Texture(width, height, nullptr) {}
+
+Texture::Texture(int width, int height, const Rgba* pixels)
     : size_{static_cast<float>(width), static_cast<float>(height)}, coverage_(width, height) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
@@ -49,7 +86,7 @@ Texture::Texture(int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     storedTexels_ = static_cast<std::size_t>(width) * height;
 }
 
@@ -66,19 +103,21 @@ bool Texture::fill(const std::function<bool(std::span<Rgba>, int)>& read) {
         const int count = std::min(Coverage::kCell, height - top);
         const auto rows = std::span(band).first(width * count);
         if (!read(rows, top)) return false;
-        opaque_ &= premultiply(rows);
-        coverage_.addPixels(rows, top);
+        opaque_ &= takeOver(rows, top, coverage_);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
                         rows.data());
     }
+    giveUpTexelsIfClear();
+    return true;
+}
+
+void Texture::giveUpTexelsIfClear() {
     // A picture with nothing to show, such as the placeholder of a bone that a station dresses,
     // keeps its size but gives up its texels: any sample of one clear texel is as clear.
-    if (coverage_.getBounds().isEmpty()) {
-        constexpr Rgba kClear{};
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
-        storedTexels_ = 1;
-    }
-    return true;
+    if (!coverage_.getBounds().isEmpty()) return;
+    constexpr Rgba kClear{};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
+    storedTexels_ = 1;
 }
 
 void Texture::generateMipmaps() {

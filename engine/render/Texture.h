@@ -5,10 +5,26 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Coverage.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 
 class Image;
+class PictureReader;
+
+/// A picture made ready for a texture, away from the graphics card and so on any thread:
+/// premultiplied, with what of it shows.
+struct TexturePixels {
+    TexturePixels(int width, int height);
+    /// Reads every row, reporting nothing. False when the picture is damaged.
+    bool readFrom(PictureReader& reader);
+
+    int width;
+    int height;
+    PixelBuffer pixels;
+    bool opaque = true;
+    Coverage coverage;
+};
 
 /// A picture on the graphics card, with premultiplied alpha, smooth filtering and clamped edges.
 /// One texel is one point. A picture's top row is at v = 0; what a `RenderTexture` has drawn is
@@ -18,6 +34,7 @@ public:
     /// Null, and reported, when the file is missing or damaged. See also `textures()`.
     static Ref<Texture> load(const std::string& name);
     explicit Texture(const Image& image);
+    explicit Texture(const TexturePixels& picture);
     /// With undefined content, to be drawn into.
     Texture(int width, int height);
     ~Texture() override;
@@ -38,8 +55,12 @@ private:
     friend class Renderer;
     friend class RenderTexture;
 
+    /// With the picture's pixels, or undefined content for none.
+    Texture(int width, int height, const Rgba* pixels);
     /// Has `read` fill one band of rows after another, and takes each over.
     bool fill(const std::function<bool(std::span<Rgba> rows, int top)>& read);
+    /// Once the coverage is known; the texture must be bound.
+    void giveUpTexelsIfClear();
 
     unsigned id_ = 0;
     Size size_;

@@ -4,18 +4,39 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/PictureReader.h"
 
 namespace engine {
 
 Texture* TextureCache::load(const std::string& name) {
     const std::string path = files().resolve(name);
     if (const auto cached = byPath_.find(path); cached != byPath_.end()) return cached->second;
-    const Ref<Texture> texture = Texture::load(name);
+    Ref<Texture> texture;
+    if (auto prepared = workers_.take(path)) {
+        if (*prepared) {
+            texture = make<Texture>(**prepared);
+        } else {
+            reportBadFile(name);
+        }
+    } else {
+        texture = Texture::load(name);
+    }
     if (texture) byPath_[path] = texture;
     return texture;
+}
+
+void TextureCache::prepare(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (name.empty()) continue;
+        const std::string path = files().resolve(name);
+        if (path.empty() || byPath_.contains(path) || workers_.has(path)) continue;
+        if (auto reader = PictureReader::openQuietly(path))
+            workers_.decode(path, std::move(reader));
+    }
 }
 
 void TextureCache::loadLater(const std::string& name, std::function<void(Texture*)> onLoaded) {
@@ -27,7 +48,13 @@ void TextureCache::loadLater(const std::string& name, std::function<void(Texture
     });
 }
 
+void TextureCache::clear() {
+    workers_.stop();
+    byPath_.clear();
+}
+
 void TextureCache::dropUnused() {
+    workers_.dropUntaken();
     std::erase_if(byPath_,
                   [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 #if defined(__GLIBC__)

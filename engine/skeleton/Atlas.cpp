@@ -40,6 +40,19 @@ std::unique_ptr<Atlas> Atlas::load(const std::string& file) {
     return sound && hasPictures ? std::move(atlas) : nullptr;
 }
 
+std::vector<std::string> Atlas::pictureNames(const std::string& file) {
+    std::vector<std::string> names;
+    const auto bytes = FileSystem::readPath(files().resolve(file));
+    const auto json = bytes ? parseJson(*bytes) : std::nullopt;
+    if (!json) return names;
+    for (const Json& page : memberOf(*json, "pages")) {
+        if (const auto image = page.find("image"); image != page.end() && image->is_string()) {
+            names.push_back(siblingOf(file, image->get<std::string>()));
+        }
+    }
+    return names;
+}
+
 AtlasRegion* Atlas::findRegion(const std::string& name) {
     const auto region = regions.find(name);
     return region == regions.end() ? nullptr : &region->second;

@@ -33,6 +33,9 @@ struct AtlasRegion {
 struct Atlas {
     /// Null when the file or one of its pages is missing or damaged, which is reported.
     static std::unique_ptr<Atlas> load(const std::string& file);
+    /// The pages' pictures, as `load` asks for them. Reports nothing: empty for a file that can't
+    /// be read.
+    static std::vector<std::string> pictureNames(const std::string& file);
 
     AtlasRegion* findRegion(const std::string& name);
     /// Where the region was drawn, in the picture's units.

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/AudioNode.h"
 #include "engine/ui/Button.h"
@@ -150,9 +151,27 @@ void readChildren(const Json& json, Node& parent, int depth) {
     if (auto* panel = dynamic_cast<Panel*>(&parent)) readPanel(json, *panel);
 }
 
+/// The pictures that the nodes show, as far down as they may be nested. Skips what isn't a name,
+/// which reading the nodes then refuses.
+void collectPictures(const Json& json, int depth, std::vector<std::string>& pictures) {
+    if (depth > kMaxDepth || !json.is_object()) return;
+    for (const char* key : {"image", "pressedImage", "selectedImage"}) {
+        if (const auto found = json.find(key); found != json.end() && found->is_string()) {
+            pictures.push_back(found->get<std::string>());
+        }
+    }
+    if (const auto children = json.find("children");
+        children != json.end() && children->is_array()) {
+        for (const Json& child : *children) collectPictures(child, depth + 1, pictures);
+    }
+}
+
 }  // namespace
 
 void readRootNode(const Json& json, Panel& root) {
+    std::vector<std::string> pictures;
+    collectPictures(json, 0, pictures);
+    textures().prepare(pictures);
     readProperties(json, root);
     readChildren(json, root, 0);
 }

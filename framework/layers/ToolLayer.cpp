@@ -33,6 +33,7 @@ ToolPageControl* ToolLayer::loadTools(const std::string& table, float pageHeight
     if (!rows) return toolStrip_;
 
     checkToolColumns(*rows, table);
+    prepareToolPictures(*rows);
     for (int row = 1; row < rows->getRows(); ++row) {
         Tool* tool = readTool(*rows, row);
         if (!tool) continue;

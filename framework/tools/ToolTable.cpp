@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "framework/tools/ToolManager.h"
 
 using namespace engine;
@@ -14,6 +15,8 @@ constexpr const char* kColumns[] = {"tag",           "defaultImg",    "selectImg
                                     "afterEffect",   "clickEffect",   "logic",        "particle",
                                     "boneName",      "soundLoop",     "soundClick",   "dragPoint",
                                     "responsePoint", "actionPoint",   "targetPath",   "brushPath"};
+
+constexpr const char* kPictureColumns[] = {"defaultImg", "selectImg", "useImg"};
 
 constexpr std::pair<ToolPhase, const char*> kEffectColumns[] = {
     {ToolPhase::Default, "defaultEffect"},
@@ -60,6 +63,14 @@ void checkToolColumns(const CSVParse& table, const std::string& path) {
     for (const char* column : kColumns) {
         if (!table.hasColumn(column)) logLine("%s has no column %s", path.c_str(), column);
     }
+}
+
+void prepareToolPictures(const CSVParse& table) {
+    std::vector<std::string> pictures;
+    for (int row = 1; row < table.getRows(); ++row) {
+        for (const char* column : kPictureColumns) pictures.push_back(table.getDatas(row, column));
+    }
+    textures().prepare(pictures);
 }
 
 Tool* readTool(const CSVParse& table, int row) {

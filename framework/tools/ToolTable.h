@@ -9,6 +9,9 @@
 /// Logs each column of a strip's table that this one lacks.
 void checkToolColumns(const CSVParse& table, const std::string& path);
 
+/// Starts decoding the pictures of every row's tool, so that reading the rows goes quicker.
+void prepareToolPictures(const CSVParse& table);
+
 /// The tool of a row with its tag, points, effects and logic code, not yet registered and without
 /// data. Null when the row names no normal picture.
 Tool* readTool(const CSVParse& table, int row);

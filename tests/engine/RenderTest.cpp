@@ -217,4 +217,71 @@ TEST_F(RenderTest, BadPicturesAndShadersGiveNullAndOneLogLine) {
     EXPECT_EQ(countLogged("Cannot compile"), 1);
 }
 
+TEST_F(RenderTest, APicturePreparedAheadLoadsAndFailsJustAsItWouldHave) {
+    corners({});
+    const std::string whole = *files().read("corners.png");
+    writePicture("opaque.png", 70, 50, kBlue);
+    writePicture("clear.png", 90, 40, {});
+    writeFile("empty.png", "");
+    writeFile("short.png", whole.substr(0, whole.size() / 2));
+    writeFile("noise.jpg", "\xff\xd8 and then nonsense");
+    const std::vector<std::string> bad{"absent.png", "empty.png", "short.png", "noise.jpg"};
+    const std::vector<std::string> good{"corners.png", "opaque.png", "clear.png"};
+    std::vector<std::string> names = good;
+    names.insert(names.end(), bad.begin(), bad.end());
+    missingFiles.clear();
+    textures().prepare(names);
+    EXPECT_EQ(missingFiles, std::vector<std::string>{});
+
+    // What is reported, and when, is as it was without preparing.
+    for (const std::string& name : bad) EXPECT_EQ(textures().load(name), nullptr) << name;
+    EXPECT_EQ(missingFiles, bad);
+    EXPECT_EQ(textures().load("short.png"), nullptr);
+    EXPECT_EQ(std::ranges::count(missingFiles, "short.png"), 2);
+
+    const auto drawn = [](Texture* texture) {
+        RenderTexture* screen = RenderTexture::create(220, 220);
+        Sprite* sprite = Sprite::create(SpriteFrame::of(texture));
+        sprite->setPosition({110, 110});
+        screen->drawNode(*sprite);
+        return screen->readImage();
+    };
+    for (const std::string& name : good) {
+        SCOPED_TRACE(name);
+        Texture* prepared = textures().load(name);
+        const Ref<Texture> unprepared = Texture::load(name);
+        ASSERT_NE(prepared, nullptr);
+        ASSERT_NE(unprepared, nullptr);
+        EXPECT_EQ(prepared->getSize(), unprepared->getSize());
+        EXPECT_EQ(prepared->isOpaque(), unprepared->isOpaque());
+        EXPECT_EQ(prepared->getStoredBytes(), unprepared->getStoredBytes());
+        EXPECT_EQ(prepared->getCoverage().getPatches(), unprepared->getCoverage().getPatches());
+        EXPECT_EQ(prepared->getCoverage().getOpaquePatches(),
+                  unprepared->getCoverage().getOpaquePatches());
+        EXPECT_TRUE(
+            std::ranges::equal(drawn(prepared)->getPixels(), drawn(unprepared)->getPixels()));
+    }
+}
+
+TEST_F(RenderTest, PreparedPicturesCanBeDroppedOrStoppedWhileTheyAreDecoded) {
+    std::vector<std::string> names;
+    for (int index = 0; index < 12; ++index) {
+        names.push_back(format("large_%d.png", index));
+        writePicture(names.back(), 600, 600, {10, 20, static_cast<std::uint8_t>(index), 255});
+    }
+    textures().prepare(names);
+    textures().dropUnused();
+    textures().prepare(names);
+    textures().clear();
+    textures().prepare(names);
+    for (int index = 0; index < 12; index += 5) {
+        Sprite* sprite = show(Sprite::create(names[index]));
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition({300, 300});
+        EXPECT_EQ(pixelAt({300, 300}), (Rgba{10, 20, static_cast<std::uint8_t>(index), 255}));
+        sprite->removeFromParent();
+    }
+    EXPECT_EQ(missingFiles, std::vector<std::string>{});
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Classes/scene/station/HairParts.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "framework/services/TQVisibleRect.h"
 
 using namespace engine;
@@ -65,8 +66,15 @@ void dressBody(Armature& model) {
 void dressHairInParts(Armature& model) {
     changeDisplay(model, kDyedPieceBone, Bone::kNoDisplay);
     changeDisplay(model, kChosenPieceBone, Bone::kNoDisplay);
+    std::vector<std::string> parts;
+    std::vector<std::string> pictures;
     for (const auto& [part, hair] : GameData::getInstance()->getStyleDataMap()) {
-        showPicture(model, part, partPicture(partNumber(part), hair));
+        parts.push_back(part);
+        pictures.push_back(partPicture(partNumber(part), hair));
+    }
+    textures().prepare(pictures);
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        showPicture(model, parts[index], pictures[index]);
     }
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class PictureReader;
+struct TexturePixels;
+
+/// Decodes pictures for textures on a few threads of its own, so that a batch of them takes about
+/// as long as the largest. A worker does nothing but read from a reader into pixels: the main
+/// thread opens each reader and allocates its pixels, so that the memory stays with it, and makes
+/// the textures and reports the failures itself.
+class PictureWorkers {
+public:
+    PictureWorkers() = default;
+    PictureWorkers(const PictureWorkers&) = delete;
+    PictureWorkers& operator=(const PictureWorkers&) = delete;
+    ~PictureWorkers() { stop(); }
+
+    /// Starts decoding the picture at a path that isn't being decoded already.
+    void decode(const std::string& path, std::unique_ptr<PictureReader> reader);
+    bool has(const std::string& path) const { return jobs_.contains(path); }
+    /// Waits until the picture is decoded, or decodes it here if no worker has begun on it. Null
+    /// when it is damaged; nothing when it was never asked for.
+    std::optional<std::unique_ptr<TexturePixels>> take(const std::string& path);
+    /// Forgets the pictures that nobody has taken. What a worker is decoding is freed when it has
+    /// done.
+    void dropUntaken();
+    /// Drops every picture, waits for the workers to finish what they are doing and ends them.
+    void stop();
+
+private:
+    struct Job {
+        std::unique_ptr<PictureReader> reader;
+        std::unique_ptr<TexturePixels> pixels;
+        bool whole = false;
+        bool done = false;
+    };
+
+    void work();
+    static void run(Job& job);
+
+    /// The main thread's alone.
+    std::unordered_map<std::string, std::shared_ptr<Job>> jobs_;
+    std::vector<std::thread> threads_;
+    /// Guards what follows, and the `done` of every job.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    bool stopping_ = false;
+};
+
+}  // namespace engine
