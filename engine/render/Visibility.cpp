@@ -217,8 +217,13 @@ void Occlusion::add(const Rect& area) {
 }
 
 void Occlusion::cut(std::vector<Rect>& rects) const {
+    if (rects.empty()) return;
+    Rect bounds = rects.front();
+    for (const Rect& rect : rects)
+        bounds = bounds.including(rect.origin).including({rect.maxX(), rect.maxY()});
     std::vector<Rect> pieces;
     for (const Rect& hole : rects_) {
+        if (hole.intersection(bounds).isEmpty()) continue;
         pieces.clear();
         for (const Rect& rect : rects) subtract(rect, hole, pieces);
         // Past a point more pieces cost more to draw than what they leave out saves.

@@ -25,9 +25,9 @@ std::vector<Rect> hiddenBy(const Material& material, std::span<const Vertex> tri
 /// the first: a few rectangles of whole pixels, the largest kept.
 class Occlusion {
 public:
-    static constexpr std::size_t kMostRects = 64;
+    static constexpr std::size_t kMostRects = 256;
     /// A command's rectangles aren't cut into more pieces than this.
-    static constexpr std::size_t kMostPieces = 32;
+    static constexpr std::size_t kMostPieces = 128;
 
     void add(const Rect& area);
     /// Takes what is hidden out of rectangles that don't overlap; the pieces don't either.
