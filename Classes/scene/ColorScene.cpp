@@ -6,6 +6,7 @@
 #include "Classes/scene/station/ModelDressing.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -182,9 +183,15 @@ void ColorScene::chooseHighlights(const std::string& type, int colour) {
         changeHairIndex(colour);
         return;
     }
+    std::vector<std::string> pictures;
     for (int n = 1; n <= kHairSections; ++n) {
-        texturePath = format("%s/%d/%d/%d_%d.png", folderOf(type).c_str(), colour, n,
-                             recordOf(partBone(n)).style, partLengths[partBone(n)]);
+        pictures.push_back(format("%s/%d/%d/%d_%d.png", folderOf(type).c_str(), colour, n,
+                                  recordOf(partBone(n)).style, partLengths[partBone(n)]));
+    }
+    // Side by side, so that the tap that picks them doesn't hold up the screen.
+    textures().prepare(pictures);
+    for (int n = 1; n <= kHairSections; ++n) {
+        texturePath = pictures[n - 1];
         changeHairIndex(n);
     }
 }
