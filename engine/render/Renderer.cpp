@@ -1,7 +1,14 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
 
+#include <cstring>
+#include <tuple>
+
+#include "engine/render/Damage.h"
+#include "engine/render/Framebuffer.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -30,6 +37,12 @@ void main() {
     if (gl_FragColor.a <= u_threshold) discard;
 })";
 
+/// Where the card can turn what it draws upside down, with the rules of rasterising turned too.
+PFNGLCLIPCONTROLEXTPROC clipControl = nullptr;
+
+/// Beyond this, the frames are taken to differ wholly between their common start and end.
+constexpr std::size_t kMostEdits = 2000;
+
 GLenum toGl(BlendFactor factor) {
     constexpr GLenum kFactors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
     return kFactors[static_cast<int>(factor)];
@@ -43,10 +56,41 @@ GLint toPixels(float value) {
     return static_cast<GLint>(std::lround(value));
 }
 
-void setPixelBox(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
+/// Counts rows from the top of a target of that height, when it is stored upside down.
+void setPixelBox(void (*setter)(GLint, GLint, GLsizei, GLsizei), const Rect& box,
+                 std::optional<float> upsideDownHeight = {}) {
     const GLint left = toPixels(box.minX());
     const GLint bottom = toPixels(box.minY());
-    setter(left, bottom, toPixels(box.maxX()) - left, toPixels(box.maxY()) - bottom);
+    const GLint top = toPixels(box.maxY());
+    setter(left, upsideDownHeight ? toPixels(*upsideDownHeight) - top : bottom,
+           toPixels(box.maxX()) - left, top - bottom);
+}
+
+/// Mixes the bytes of values without padding into a hash.
+struct Hash {
+    std::uint64_t value = 0xcbf29ce484222325;
+
+    template <class... Values>
+    void add(const Values&... values) {
+        (addBytes(&values, sizeof(values)), ...);
+    }
+    void addBytes(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        std::size_t index = 0;
+        for (; index + 4 <= size; index += 4) {
+            std::uint32_t word;
+            std::memcpy(&word, bytes + index, 4);
+            value = (value ^ word) * 0x100000001b3;
+        }
+        for (; index < size; ++index) value = (value ^ bytes[index]) * 0x100000001b3;
+    }
+};
+
+/// The whole pixels that GL's scissor box or a rasterised box may touch, and more on each side.
+Rect wholePixelsOf(const Rect& box, float more = 0) {
+    return Rect::between(
+        {std::floor(box.minX() + 0.5f) - more, std::floor(box.minY() + 0.5f) - more},
+        {std::floor(box.maxX() + 0.5f) + more, std::floor(box.maxY() + 0.5f) + more});
 }
 
 Rect boxAround(std::span<const Vertex> vertices) {
@@ -115,12 +159,20 @@ Quad makeQuad(const Transform& transform, const Rect& area, const Rect& texCoord
     return {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
 }
 
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
 void Renderer::start() {
     ready_ = true;
     textured_ = ShaderProgram::link(kStandardVertexShader, kTexturedShader);
     flat_ = ShaderProgram::link(kStandardVertexShader, kFlatShader);
     alphaTested_ = ShaderProgram::link(kStandardVertexShader, kAlphaTestedShader);
     white_ = make<Texture>(Image(1, 1, premultiplied(kWhite, 1)));
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    clipControl =
+        extensions && std::strstr(extensions, "GL_EXT_clip_control")
+            ? reinterpret_cast<PFNGLCLIPCONTROLEXTPROC>(SDL_GL_GetProcAddress("glClipControlEXT"))
+            : nullptr;
     glDisable(GL_DITHER);
     glEnableVertexAttribArray(ShaderProgram::kPosition);
     glEnableVertexAttribArray(ShaderProgram::kTexCoord);
@@ -129,14 +181,20 @@ void Renderer::start() {
 
 void Renderer::shutDown() {
     material_ = {};
+    recorded_.clear();
+    shown_.clear();
+    kept_.reset();
+    knowsLastFrame_ = keptIsCurrent_ = false;
     textured_ = flat_ = alphaTested_ = nullptr;
     white_ = nullptr;
     ready_ = false;
 }
 
 void Renderer::drawInto(const RenderTarget& target, const Drawing& drawing) {
+    // What the screen has recorded so far may show this target, as it is now.
+    if (records()) stopRecording();
     flush();
-    passes_.push_back({target, target.viewport});
+    passes_.push_back({target, {target.viewport}});
     applyPass();
     drawing();
     for (const auto& [order, postponed] : std::exchange(passes_.back().later, {})) postponed();
@@ -147,6 +205,56 @@ void Renderer::drawInto(const RenderTarget& target, const Drawing& drawing) {
     } else {
         applyPass();
     }
+}
+
+void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
+    if (!kept_ || kept_->getTexture()->getSize() != screen.viewport.size) {
+        kept_ = std::make_unique<Framebuffer>(toPixels(screen.viewport.size.width),
+                                              toPixels(screen.viewport.size.height), true);
+        knowsLastFrame_ = keptIsCurrent_ = false;
+        // Shown 1:1, each pixel is the texel under its centre: filtering would mix in a little
+        // of the next where texture coordinates round.
+        glBindTexture(GL_TEXTURE_2D, kept_->getTexture()->id_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    const Rect whole{{}, screen.viewport.size};
+    const bool upsideDown = clipControl != nullptr;
+    const RenderTarget picture{screen.size, whole, kept_->getTarget().framebuffer, nullptr,
+                               upsideDown};
+
+    recorded_.clear();
+    recording_ = true;
+    drawInto(picture, drawing);
+    bool showsKept = true;
+    if (std::exchange(recording_, false)) {
+        std::vector<Rect> damage = knowsLastFrame_ ? findDamage(whole) : std::vector{whole};
+        if (damage == std::vector{whole}) {
+            // Drawn on the window at once, the frame costs no more than it would have.
+            drawInto(screen, [&] { replay(recorded_, damage, screen.viewport.origin); });
+            showsKept = keptIsCurrent_ = false;
+        } else {
+            if (!keptIsCurrent_) damage = {whole};
+            if (!damage.empty()) drawInto(picture, [&] { replay(recorded_, damage, {}); });
+            keptIsCurrent_ = true;
+        }
+        knowsLastFrame_ = true;
+    } else {
+        // Only part of the frame was recorded, but all of it is in the kept picture.
+        knowsLastFrame_ = false;
+        keptIsCurrent_ = true;
+    }
+    std::swap(shown_, recorded_);
+    recorded_.clear();
+    for (Command& command : shown_.commands) command.material = {};
+
+    if (!showsKept) return;
+    drawInto(screen, [&] {
+        clear(premultiplied(kBlack, 1));
+        drawQuad({kept_->getTexture(), kBlendReplace},
+                 makeQuad({}, {{}, screen.size}, upsideDown ? Rect{0, 1, 1, -1} : Rect{0, 0, 1, 1},
+                          premultiplied(kWhite, 1)));
+    });
 }
 
 Ref<Image> Renderer::readPixels(const RenderTarget& target) {
@@ -174,16 +282,34 @@ unsigned Renderer::takeError() {
 }
 
 void Renderer::clear(Rgba color) {
-    flush();
-    const auto share = [](std::uint8_t byte) { return static_cast<float>(byte) / kOpaque; };
-    glClearColor(share(color.r), share(color.g), share(color.b), share(color.a));
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (records()) {
+        record({.kind = Command::Kind::Clear, .clearColor = color});
+        return;
+    }
+    clearColour(color);
     if (Texture* texture = passes_.back().target.texture) {
+        texture->touch();
         texture->coverage_.clear();
         if (color != Rgba{}) texture->coverage_.add({{}, texture->getSize()});
         // The smaller levels of a mipmapped texture still hold what was there before.
         if (color.a == kOpaque && !texture->isMipmapped()) texture->coverage_.markOpaque();
     }
+}
+
+void Renderer::clearColour(Rgba color) {
+    flush();
+    const auto share = [](std::uint8_t byte) { return static_cast<float>(byte) / kOpaque; };
+    glClearColor(share(color.r), share(color.g), share(color.b), share(color.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::clearStencil() {
+    if (records()) {
+        record({.kind = Command::Kind::ClearStencil});
+        return;
+    }
+    flush();
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad) {
@@ -194,76 +320,87 @@ void Renderer::drawQuad(const Material& material, const Quad& quad) {
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices) {
     if (vertices.empty()) return;
-    const RenderTarget& target = passes_.back().target;
+    const Pass& pass = passes_.back();
+    const RenderTarget& target = pass.target;
     const Rect box = boxAround(vertices);
     if (!box.intersects({{}, target.size})) return;
-    // With a source factor of nought, drawing can only take away.
-    if (target.texture && material.blend.source != BlendFactor::Zero) {
-        target.texture->coverage_.add(box);
-    } else if (target.texture) {
-        target.texture->coverage_.removeOpaque(box);
+    if (pass.state.shapeBit) {
+        const Transform toTargetPixels = pointsToPixels(target);
+        for (const std::uint16_t index : indices) {
+            const Vec2 corner = toTargetPixels.apply(vertices[index].position);
+            shapeBox_ = shapeBox_ ? shapeBox_->including(corner) : Rect{corner, {}};
+        }
     }
-    countPixels(material, vertices, indices);
+    if (records()) {
+        if (!indices.empty()) record({.material = material}, vertices, indices);
+        return;
+    }
+    if (target.texture) {
+        target.texture->touch();
+        // With a source factor of nought, drawing can only take away.
+        if (material.blend.source != BlendFactor::Zero) {
+            target.texture->coverage_.add(box);
+        } else {
+            target.texture->coverage_.removeOpaque(box);
+        }
+    }
     if (material != material_) {
         flush();
         material_ = material;
     }
+    const std::size_t first = vertices_.size();
     for (const std::uint16_t index : indices) vertices_.push_back(vertices[index]);
+    countPixels(material, std::span(vertices_).subspan(first));
 }
 
 void Renderer::clipToRect(const Rect& area, const Drawing& drawing) {
     flush();
-    const Rect outer = passes_.back().scissor;
+    const Rect outer = passes_.back().state.scissor;
     const Rect inner = pointsToPixels(passes_.back().target).apply(area);
-    passes_.back().scissor = inner.intersection(outer);
+    passes_.back().state.scissor = inner.intersection(outer);
     applyPass();
     drawing();
     flush();
-    passes_.back().scissor = outer;
+    passes_.back().state.scissor = outer;
     applyPass();
 }
 
 void Renderer::clipToShape(const Drawing& shape, float alphaThreshold, bool inverted,
                            const Drawing& drawing) {
     alphaTested_->setUniform("u_threshold", alphaThreshold);
-    const unsigned outerBits = passes_.back().stencilBits;
-    const unsigned outerValue = passes_.back().stencilValue;
-    const unsigned bit = outerBits + 1;
-    const auto restrictTo = [this](unsigned bits, unsigned value) {
+    const PassState outer = passes_.back().state;
+    const unsigned bit = outer.stencilBits + 1;
+    const auto restrictTo = [this](const PassState& state) {
         flush();
-        Pass& pass = passes_.back();
-        pass.stencilBits = bits;
-        pass.stencilValue = value;
-        pass.drawsShape = false;
+        passes_.back().state = state;
         applyPass();
     };
 
     // Every fragment of the shape fails the test, so it leaves its bit and no colour.
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(outerBits ? bit : ~0u);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glStencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
-    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
-    passes_.back().drawsShape = true;
+    PassState shaping = outer;
+    shaping.stencilMask = outer.stencilBits ? bit : ~0u;
+    restrictTo(shaping);
+    clearStencil();
+    shaping.shapeBit = bit;
+    restrictTo(shaping);
     shapeBox_.reset();
     shape();
-    flush();
 
     // Nothing outside the shape's triangles can show, so the rest need not be rasterised. A pixel
     // more on each side leaves the rounding of the scissor box no say.
-    const Rect outerScissor = passes_.back().scissor;
+    PassState clipped = outer;
     if (!inverted) {
         const Rect shapeBox = shapeBox_.value_or(Rect{});
         const Rect box =
             Rect::between({std::floor(shapeBox.minX()) - 1, std::floor(shapeBox.minY()) - 1},
                           {std::ceil(shapeBox.maxX()) + 1, std::ceil(shapeBox.maxY()) + 1});
-        passes_.back().scissor = outerScissor.intersection(box);
+        clipped.scissor = outer.scissor.intersection(box);
     }
-    restrictTo(outerBits | bit, outerValue | (inverted ? 0 : bit));
+    clipped.stencilBits = outer.stencilBits | bit;
+    clipped.stencilValue = outer.stencilValue | (inverted ? 0 : bit);
+    restrictTo(clipped);
     drawing();
-    flush();
-    passes_.back().scissor = outerScissor;
-    restrictTo(outerBits, outerValue);
+    restrictTo(outer);
 }
 
 void Renderer::drawLater(float order, Drawing drawing) {
@@ -281,46 +418,205 @@ void Renderer::flush() {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
     material_ = {};
+    uniforms_ = nullptr;
 }
 
-void Renderer::countPixels(const Material& material, std::span<const Vertex> vertices,
-                           std::span<const std::uint16_t> indices) {
+void Renderer::CommandList::clear() {
+    commands.clear();
+    vertices.clear();
+}
+
+void Renderer::record(Command command, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> indices) {
+    const Pass& pass = passes_.back();
+    command.state = pass.state;
+    const Rect scissor = wholePixelsOf(pass.state.scissor);
+    if (command.kind == Command::Kind::Draw) {
+        const Material& material = command.material;
+        const ShaderProgram& program = *programFor(command.state, material);
+        command.program = program.serial_;
+        command.uniforms = program.uniforms_;
+        if (material.texture) {
+            command.texture = material.texture->getSerial();
+            command.textureVersion = material.texture->getVersion();
+        }
+        if (material.secondTexture) {
+            command.secondTexture = material.secondTexture->getSerial();
+            command.secondTextureVersion = material.secondTexture->getVersion();
+        }
+        command.blend = material.blend;
+        command.firstVertex = static_cast<std::uint32_t>(recorded_.vertices.size());
+        command.vertexCount = static_cast<std::uint32_t>(indices.size());
+        for (const std::uint16_t index : indices) recorded_.vertices.push_back(vertices[index]);
+        // Rasterising lights the pixels whose centres the triangles cover; a pixel more on each
+        // side leaves rounding no say.
+        const Rect drawn =
+            pointsToPixels(pass.target).apply(boxAround(recorded_.verticesOf(command)));
+        command.box = wholePixelsOf(drawn, 1).intersection(scissor);
+        if (command.box.isEmpty()) {
+            recorded_.vertices.resize(command.firstVertex);
+            return;
+        }
+    } else {
+        command.box = scissor;
+    }
+    Hash hash;
+    hash.add(command.kind, command.state, command.texture, command.textureVersion,
+             command.secondTexture, command.secondTextureVersion, command.program, command.blend,
+             command.clearColor);
+    for (const ShaderProgram::Uniform& uniform : command.uniforms) hash.add(uniform);
+    for (const Vertex& vertex : recorded_.verticesOf(command)) hash.add(vertex);
+    command.hash = hash.value;
+    recorded_.commands.push_back(std::move(command));
+}
+
+bool Renderer::isSame(const CommandList& first, const Command& one, const CommandList& second,
+                      const Command& other) {
+    const auto key = [](const Command& command) {
+        return std::tie(command.hash, command.kind, command.state, command.texture,
+                        command.textureVersion, command.secondTexture, command.secondTextureVersion,
+                        command.program, command.uniforms, command.blend, command.clearColor,
+                        command.vertexCount);
+    };
+    if (key(one) != key(other)) return false;
+    const std::span<const Vertex> mine = first.verticesOf(one);
+    return std::memcmp(mine.data(), second.verticesOf(other).data(), mine.size_bytes()) == 0;
+}
+
+std::vector<Rect> Renderer::findDamage(const Rect& whole) {
+    const SequenceDiff diff = diffSequences(
+        shown_.commands.size(), recorded_.commands.size(),
+        [&](std::size_t old, std::size_t now) {
+            return isSame(shown_, shown_.commands[old], recorded_, recorded_.commands[now]);
+        },
+        kMostEdits);
+    std::vector<Rect> boxes;
+    for (std::size_t index = 0; index < shown_.commands.size(); ++index) {
+        if (diff.removed[index]) boxes.push_back(shown_.commands[index].damageBox());
+    }
+    for (std::size_t index = 0; index < recorded_.commands.size(); ++index) {
+        if (diff.added[index]) boxes.push_back(recorded_.commands[index].damageBox());
+    }
+    return gatherDamage(boxes, whole);
+}
+
+void Renderer::replay(CommandList& list, std::span<const Rect> rects, Vec2 offset) {
+    const auto moved = [offset](const Rect& rect) { return Rect{rect.origin + offset, rect.size}; };
+    std::vector<ShaderProgram*> programs;
+    for (Command& command : list.commands) {
+        command.drawnIn.clear();
+        for (const Rect& rect : rects) {
+            if (!rect.intersection(command.box).isEmpty()) command.drawnIn.push_back(rect);
+        }
+        if (command.kind != Command::Kind::Draw || command.drawnIn.empty()) continue;
+        ShaderProgram* program = programFor(command.state, command.material);
+        if (!std::ranges::count(programs, program)) programs.push_back(program);
+    }
+    for (const Rect& rect : rects) {
+        for (const Command& command : list.commands) {
+            if (!std::ranges::count(command.drawnIn, rect)) continue;
+            PassState state = command.state;
+            state.scissor = moved(state.scissor).intersection(moved(rect));
+            if (state != passes_.back().state) {
+                flush();
+                passes_.back().state = state;
+                applyPass();
+            }
+            switch (command.kind) {
+                case Command::Kind::Clear:
+                    clearColour(command.clearColor);
+                    break;
+                case Command::Kind::ClearStencil:
+                    clearStencil();
+                    break;
+                case Command::Kind::Draw: {
+                    if (command.material != material_ || !uniforms_ ||
+                        *uniforms_ != command.uniforms) {
+                        flush();
+                        material_ = command.material;
+                        uniforms_ = &command.uniforms;
+                    }
+                    const std::span<const Vertex> triangles = list.verticesOf(command);
+                    vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+                    countPixels(command.material, triangles);
+                    break;
+                }
+            }
+        }
+    }
+    flush();
+    material_ = {};
+    uniforms_ = nullptr;
+    // The programs go on with the values that were set last.
+    for (const ShaderProgram* program : programs) {
+        glUseProgram(program->id_);
+        program->apply(program->uniforms_);
+    }
+}
+
+void Renderer::stopRecording() {
+    recording_ = false;
+    const PassState state = passes_.back().state;
+    const Rect whole = passes_.back().target.viewport;
+    replay(recorded_, {&whole, 1}, {});
+    passes_.back().state = state;
+    applyPass();
+}
+
+void Renderer::countPixels(const Material& material, std::span<const Vertex> triangles) {
     const Pass& pass = passes_.back();
     const Transform toTargetPixels = pointsToPixels(pass.target);
     const auto corner = [&](std::size_t index) {
-        return toTargetPixels.apply(vertices[indices[index]].position);
+        return toTargetPixels.apply(triangles[index].position);
     };
     double pixels = 0;
-    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-        pixels += areaInside({corner(first), corner(first + 1), corner(first + 2)}, pass.scissor);
-    }
-    if (pass.drawsShape) {
-        for (std::size_t index = 0; index < indices.size(); ++index) {
-            shapeBox_ = shapeBox_ ? shapeBox_->including(corner(index)) : Rect{corner(index), {}};
-        }
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        pixels +=
+            areaInside({corner(first), corner(first + 1), corner(first + 2)}, pass.state.scissor);
     }
     (material.blend == kBlendReplace ? pixels_.opaque : pixels_.blended) += pixels;
 }
 
 void Renderer::applyPass() {
+    if (records()) return;
     const Pass& pass = passes_.back();
+    const PassState& state = pass.state;
     glBindFramebuffer(GL_FRAMEBUFFER, pass.target.framebuffer);
+    if (clipControl) {
+        clipControl(pass.target.upsideDown ? GL_UPPER_LEFT_EXT : GL_LOWER_LEFT_EXT,
+                    GL_NEGATIVE_ONE_TO_ONE_EXT);
+    }
     setPixelBox(glViewport, pass.target.viewport);
     // Unclipped, `clear` also reaches the bars beside a letterboxed screen.
-    setEnabled(GL_SCISSOR_TEST, pass.scissor != pass.target.viewport);
-    setPixelBox(glScissor, pass.scissor);
-    setEnabled(GL_STENCIL_TEST, pass.stencilBits != 0);
-    glStencilFunc(GL_EQUAL, static_cast<GLint>(pass.stencilValue), pass.stencilBits);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    setEnabled(GL_SCISSOR_TEST, state.scissor != pass.target.viewport);
+    // The upside-down target is the kept screen, whose viewport starts at the origin.
+    setPixelBox(
+        glScissor, state.scissor,
+        pass.target.upsideDown ? std::optional(pass.target.viewport.size.height) : std::nullopt);
+    glStencilMask(state.stencilMask);
+    if (state.shapeBit) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NEVER, static_cast<GLint>(state.shapeBit), state.shapeBit);
+        glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    } else {
+        setEnabled(GL_STENCIL_TEST, state.stencilBits != 0);
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(state.stencilValue), state.stencilBits);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+}
+
+ShaderProgram* Renderer::programFor(const PassState& state, const Material& material) const {
+    return state.shapeBit     ? alphaTested_
+           : material.program ? material.program
+           : material.texture ? textured_
+                              : flat_;
 }
 
 void Renderer::applyMaterial() {
     const Pass& pass = passes_.back();
-    ShaderProgram* program = pass.drawsShape     ? alphaTested_
-                             : material_.program ? material_.program
-                             : material_.texture ? textured_
-                                                 : flat_;
+    ShaderProgram* program = programFor(pass.state, material_);
     program->use(pass.target.size);
+    if (uniforms_) program->apply(*uniforms_);
     if (material_.secondTexture) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, material_.secondTexture->id_);

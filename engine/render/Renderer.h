@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class Framebuffer;
 class Image;
 
 struct Vertex {
@@ -62,14 +64,23 @@ struct RenderTarget {
     Rect viewport;
     unsigned framebuffer = 0;
     Texture* texture = nullptr;
+    /// Stored top row first, the way a window's framebuffer is, so that triangles are rasterised
+    /// exactly as they are there. Only where the card can draw so.
+    bool upsideDown = false;
 };
 
 /// The one way to the graphics card. Triangles that follow each other with the same material are
 /// sent as one batch. Everything that changes the drawing state takes the drawing as a function, so
 /// that it nests and is always undone.
+///
+/// The screen keeps its picture between frames. What a frame draws on it is recorded, compared with
+/// what the frame before drew, and drawn only where the two differ; then the kept picture is shown.
 class Renderer {
 public:
     using Drawing = std::function<void()>;
+
+    Renderer();
+    ~Renderer();
 
     /// Call once an OpenGL ES 2 context is current, and `shutDown` before that goes.
     void start();
@@ -78,6 +89,12 @@ public:
 
     /// All of the drawing has reached the target when this returns.
     void drawInto(const RenderTarget& target, const Drawing& drawing);
+    /// Draws a frame on the screen, which is the window's framebuffer, and shows it there between
+    /// black bars. The picture is the same as `drawInto` would give, but only what has changed
+    /// since the last frame is rasterised again.
+    void drawScreen(const RenderTarget& screen, const Drawing& drawing);
+    /// The next frame is drawn whole.
+    void forgetScreen() { keptIsCurrent_ = false; }
     Ref<Image> readPixels(const RenderTarget& target);
     /// Waits until the card has done all it was given.
     void finish();
@@ -103,27 +120,103 @@ public:
     void flush();
 
 private:
-    struct Pass {
-        RenderTarget target;
+    /// All that decides how a command is drawn, but for its material and vertices.
+    struct PassState {
         /// In pixels.
         Rect scissor;
         /// One bit for each shape being clipped to, and the value it has where drawing shows.
         unsigned stencilBits = 0;
         unsigned stencilValue = 0;
-        bool drawsShape = false;
+        /// While a stencil's shape is drawn, its bit; then only the stencil changes.
+        unsigned shapeBit = 0;
+        /// The stencil bits that clearing and drawing a shape may change.
+        unsigned stencilMask = ~0u;
+
+        bool operator==(const PassState&) const = default;
+    };
+
+    struct Pass {
+        RenderTarget target;
+        PassState state;
         std::multimap<float, Drawing> later;
     };
 
+    /// Something drawn on the screen, recorded.
+    struct Command {
+        enum class Kind : std::uint8_t { Draw, Clear, ClearStencil };
+
+        Kind kind = Kind::Draw;
+        PassState state;
+        /// Held until the command is drawn; the rest stays for comparing with the next frame.
+        Material material;
+        std::uint64_t texture = 0;
+        std::uint64_t textureVersion = 0;
+        std::uint64_t secondTexture = 0;
+        std::uint64_t secondTextureVersion = 0;
+        std::uint64_t program = 0;
+        std::vector<ShaderProgram::Uniform> uniforms;
+        Blend blend;
+        Rgba clearColor;
+        /// Triangles, three vertices each, in the list's vertices.
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        /// In pixels, round all that it can change.
+        Rect box;
+        std::uint64_t hash = 0;
+        /// The rectangles of the frame, in pixels, that it is drawn in.
+        std::vector<Rect> drawnIn;
+
+        /// The pixels whose colour it may set: a stencil's clear sets none.
+        Rect damageBox() const { return kind == Kind::ClearStencil ? Rect{} : box; }
+    };
+
+    struct CommandList {
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;
+
+        std::span<const Vertex> verticesOf(const Command& command) const {
+            return std::span(vertices).subspan(command.firstVertex, command.vertexCount);
+        }
+        void clear();
+    };
+
+    bool records() const { return recording_ && passes_.size() == 1; }
+    void record(Command command, std::span<const Vertex> vertices = {},
+                std::span<const std::uint16_t> indices = {});
+    /// Draws the commands inside each of their rectangles, which are moved by the offset on the
+    /// target, as the commands are.
+    void replay(CommandList& list, std::span<const Rect> rects, Vec2 offset);
+    /// Draws what has been recorded of the frame so far, and the rest at once as it comes.
+    void stopRecording();
+    /// The rectangles of the kept picture that the recorded frame changes.
+    std::vector<Rect> findDamage(const Rect& whole);
+    static bool isSame(const CommandList& first, const Command& one, const CommandList& second,
+                       const Command& other);
+    void clearColour(Rgba color);
+    void clearStencil();
+
     void applyPass();
     void applyMaterial();
-    /// Also widens the shape's box while a stencil's shape is drawn.
-    void countPixels(const Material& material, std::span<const Vertex> vertices,
-                     std::span<const std::uint16_t> indices);
+    ShaderProgram* programFor(const PassState& state, const Material& material) const;
+    /// Of triangles, three vertices each.
+    void countPixels(const Material& material, std::span<const Vertex> triangles);
 
     bool ready_ = false;
     std::vector<Pass> passes_;
     Material material_;
     std::vector<Vertex> vertices_;
+    /// While a recorded command is drawn, the values of its program's uniforms.
+    const std::vector<ShaderProgram::Uniform>* uniforms_ = nullptr;
+
+    /// The screen's picture, the size of its viewport. A frame that changes almost everywhere is
+    /// drawn on the window instead, and the kept picture falls behind.
+    std::unique_ptr<Framebuffer> kept_;
+    bool keptIsCurrent_ = false;
+    /// Whether `shown_` holds all of the last frame.
+    bool knowsLastFrame_ = false;
+    bool recording_ = false;
+    CommandList recorded_;
+    CommandList shown_;
     Ref<ShaderProgram> textured_;
     Ref<ShaderProgram> flat_;
     Ref<ShaderProgram> alphaTested_;

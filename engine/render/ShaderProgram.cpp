@@ -45,9 +45,14 @@ void attach(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);  // It lives on with the program.
 }
 
+std::uint64_t nextSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
-ShaderProgram::ShaderProgram() : id_(glCreateProgram()) {}
+ShaderProgram::ShaderProgram() : id_(glCreateProgram()), serial_(nextSerial()) {}
 
 ShaderProgram::~ShaderProgram() {
     if (renderer().isReady()) glDeleteProgram(id_);
@@ -77,18 +82,36 @@ Ref<ShaderProgram> ShaderProgram::link(const std::string& vertexSource,
     return program;
 }
 
-int ShaderProgram::prepareUniform(const char* name) {
-    renderer().flush();
-    glUseProgram(id_);
-    return glGetUniformLocation(id_, name);
-}
-
 void ShaderProgram::setUniform(const char* name, float value) {
-    glUniform1f(prepareUniform(name), value);
+    setUniform(name, 1, {value, 0});
 }
 
 void ShaderProgram::setUniform(const char* name, Vec2 value) {
-    glUniform2f(prepareUniform(name), value.x, value.y);
+    setUniform(name, 2, {value.x, value.y});
+}
+
+void ShaderProgram::setUniform(const char* name, int count, std::array<float, 2> value) {
+    renderer().flush();
+    glUseProgram(id_);
+    const Uniform uniform{glGetUniformLocation(id_, name), count, value};
+    if (uniform.location < 0) return;
+    const auto known = std::ranges::find(uniforms_, uniform.location, &Uniform::location);
+    if (known == uniforms_.end()) {
+        uniforms_.push_back(uniform);
+    } else {
+        *known = uniform;
+    }
+    apply({&uniform, 1});
+}
+
+void ShaderProgram::apply(std::span<const Uniform> uniforms) const {
+    for (const Uniform& uniform : uniforms) {
+        if (uniform.count == 1) {
+            glUniform1f(uniform.location, uniform.value[0]);
+        } else {
+            glUniform2f(uniform.location, uniform.value[0], uniform.value[1]);
+        }
+    }
 }
 
 void ShaderProgram::use(Size targetSize) {

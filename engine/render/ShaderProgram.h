@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/math/Geometry.h"
@@ -29,11 +33,25 @@ public:
 private:
     friend class Renderer;
 
+    /// A value as it was set.
+    struct Uniform {
+        int location = -1;
+        int count = 0;
+        std::array<float, 2> value{};
+
+        bool operator==(const Uniform&) const = default;
+    };
+
     ShaderProgram();
-    int prepareUniform(const char* name);
+    void setUniform(const char* name, int count, std::array<float, 2> value);
     void use(Size targetSize);
+    /// Sets the values in the program without keeping them as its own.
+    void apply(std::span<const Uniform> uniforms) const;
 
     unsigned id_;
+    std::uint64_t serial_;
+    /// Those set so far, each once.
+    std::vector<Uniform> uniforms_;
     int targetSizeUniform_ = -1;
     Size targetSize_;
 };

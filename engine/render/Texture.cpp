@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureReader.h"
@@ -30,6 +32,11 @@ bool takeOver(std::span<Rgba> rows, int top, Coverage& coverage) {
     const bool opaque = premultiply(rows);
     coverage.addPixels(rows, top);
     return opaque;
+}
+
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
 }
 
 }  // namespace
@@ -79,7 +86,9 @@ Texture::Texture(const Image& image) : Texture(image.getWidth(), image.getHeight
 Texture::Texture(int width, int height) : Texture(width, height, nullptr) {}
 
 Texture::Texture(int width, int height, const Rgba* pixels)
-    : size_{static_cast<float>(width), static_cast<float>(height)}, coverage_(width, height) {
+    : serial_(nextSerial()),
+      size_{static_cast<float>(width), static_cast<float>(height)},
+      coverage_(width, height) {
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -98,6 +107,7 @@ bool Texture::fill(const std::function<bool(std::span<Rgba>, int)>& read) {
     const int width = static_cast<int>(size_.width);
     const int height = static_cast<int>(size_.height);
     std::vector<Rgba> band(width * Coverage::kCell);
+    touch();
     opaque_ = true;
     for (int top = 0; top < height; top += Coverage::kCell) {
         const int count = std::min(Coverage::kCell, height - top);
@@ -117,12 +127,14 @@ void Texture::giveUpTexelsIfClear() {
     if (!coverage_.getBounds().isEmpty()) return;
     constexpr Rgba kClear{};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kClear);
+    touch();
     storedTexels_ = 1;
 }
 
 void Texture::generateMipmaps() {
     glBindTexture(GL_TEXTURE_2D, id_);
     glGenerateMipmap(GL_TEXTURE_2D);
+    touch();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     mipmapped_ = true;
 }

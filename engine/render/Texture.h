@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -43,6 +44,10 @@ public:
     /// Whether every texel is known to be opaque.
     bool isOpaque() const { return opaque_; }
     const Coverage& getCoverage() const { return coverage_; }
+    /// Never the same for two textures, even once one has gone.
+    std::uint64_t getSerial() const { return serial_; }
+    /// Goes up whenever the pixels may have changed.
+    std::uint64_t getVersion() const { return version_; }
     /// Makes it shrink smoothly. Its sides must be powers of two. The smaller levels are taken
     /// from what it holds now: drawing into it later leaves them behind.
     void generateMipmaps();
@@ -62,7 +67,11 @@ private:
     /// Once the coverage is known; the texture must be bound.
     void giveUpTexelsIfClear();
 
+    void touch() { ++version_; }
+
     unsigned id_ = 0;
+    std::uint64_t serial_;
+    std::uint64_t version_ = 0;
     Size size_;
     bool opaque_ = false;
     bool mipmapped_ = false;

@@ -46,7 +46,7 @@ void Director::step() {
 }
 
 void Director::draw(const Rect& viewport) {
-    renderer().drawInto({visibleSize_, viewport}, [this] {
+    renderer().drawScreen({visibleSize_, viewport}, [this] {
         renderer().clear(premultiplied(kBlack, 1));
         if (running_) running_->render({renderer()});
     });

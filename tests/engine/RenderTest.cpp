@@ -126,6 +126,63 @@ TEST_F(RenderTest, ThePixelCountKeepsToTheTargetAndTheClipAndTellsBlendedFromOpa
     EXPECT_NEAR(renderer().takePixelCount().blended, 640 * 960, 0.01);
 }
 
+TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+    show(ColorLayer::create({40, 60, 80, 255}));
+    Sprite* moving = show(corners({200, 300}));
+    RenderTexture* canvas = show(RenderTexture::create(100, 100));
+    canvas->setPosition({450, 700});
+    // All of it is drawn on already, so that painting changes no more than the pixels.
+    canvas->clear({20, 20, 20, 255});
+    ClippingNode* clip = show(ClippingNode::create());
+    Node* stencil = ColorLayer::create(kRed, {60, 60});
+    clip->setStencil(stencil);
+    clip->addChild(ColorLayer::create({0, 0, 128, 128}));
+    ColorLayer* veil = show(ColorLayer::create(premultiplied(kBlack, 1)));
+    veil->setOpacity(0);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        /// At most, in screens, with the kept picture shown.
+        double drawn;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, 1},
+        {"a sprite moves",
+         [&] {
+             moving->setPosition({230, 310});
+         },
+         1.3},
+        {"a picture is painted where it stands",
+         [&] {
+             canvas->paint([](Renderer& renderer) {
+                 renderer.drawQuad({}, makeQuad({}, {10, 10, 20, 20}, {}, kGreen));
+             });
+         },
+         1.1},
+        {"a stencil moves",
+         [&] {
+             stencil->setPosition({300, 100});
+         },
+         1.1},
+        {"a sprite goes", [&] { moving->setVisible(false); }, 1.3},
+        {"a veil darkens everything", [&] { veil->setOpacity(100); }, 6},
+    };
+    // The first frame is drawn on the window; the second keeps its picture.
+    capture();
+    capture();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        renderer().takePixelCount();
+        const Ref<Image> tracked = capture();
+        EXPECT_LE(renderer().takePixelCount().total(), change.drawn * 640 * 960);
+        renderer().forgetScreen();
+        const Ref<Image> whole = capture();
+        EXPECT_TRUE(std::ranges::equal(tracked->getPixels(), whole->getPixels()));
+    }
+}
+
 TEST_F(RenderTest, AMountedNodeIsCapturedWhereItStandsInItsHostsParent) {
     Node* bone = Node::create();
     bone->setPosition({100, 0});

@@ -149,8 +149,12 @@ void EngineTest::glideTo(Vec2 place, int moves, int finger) {
     }
 }
 
+Ref<Image> EngineTest::capture() {
+    return simulation_->capture();
+}
+
 Rgba EngineTest::pixelAt(Vec2 place) {
-    const Ref<Image> screen = simulation_->capture();
+    const Ref<Image> screen = capture();
     const Vec2 pixel = place * (screen->getWidth() / director().getVisibleSize().width);
     return screen->getPixel(static_cast<int>(pixel.x),
                             screen->getHeight() - 1 - static_cast<int>(pixel.y));

@@ -75,6 +75,8 @@ protected:
 
     /// Draws the screen and reads the pixel at a world point.
     engine::Rgba pixelAt(engine::Vec2 place);
+    /// Draws the screen and reads all of it, its top row first.
+    engine::Ref<engine::Image> capture();
     /// How many log lines, of any kind, hold the text.
     int countLogged(const std::string& text) const;
 

@@ -1,0 +1,146 @@
+#include "engine/render/Damage.h"
+
+#include <limits>
+
+namespace engine {
+namespace {
+
+/// Merging two rectangles into one is worth it when it adds at most this many pixels: a pass over
+/// the commands and a scissor change cost about as much as filling them.
+constexpr double kCheapArea = 64 * 64;
+constexpr std::size_t kMostRectangles = 8;
+/// Beyond this share of the whole, one rectangle over all of it costs hardly more.
+constexpr double kMostOfTheWhole = 0.6;
+
+double areaOf(const Rect& rect) {
+    return rect.isEmpty() ? 0 : static_cast<double>(rect.size.width) * rect.size.height;
+}
+
+Rect unionOf(const Rect& first, const Rect& second) {
+    return Rect::between(
+        {std::min(first.minX(), second.minX()), std::min(first.minY(), second.minY())},
+        {std::max(first.maxX(), second.maxX()), std::max(first.maxY(), second.maxY())});
+}
+
+/// The pixels that one rectangle round both adds to what the two cover.
+double costOfMerging(const Rect& first, const Rect& second) {
+    return areaOf(unionOf(first, second)) - areaOf(first) - areaOf(second) +
+           areaOf(first.intersection(second));
+}
+
+Rect toWholePixels(const Rect& box) {
+    return Rect::between({std::floor(box.minX()), std::floor(box.minY())},
+                         {std::ceil(box.maxX()), std::ceil(box.maxY())});
+}
+
+}  // namespace
+
+SequenceDiff diffSequences(std::size_t oldCount, std::size_t newCount,
+                           const std::function<bool(std::size_t, std::size_t)>& same,
+                           std::size_t mostEdits) {
+    SequenceDiff diff{std::vector<bool>(oldCount), std::vector<bool>(newCount)};
+    std::size_t start = 0;
+    while (start < oldCount && start < newCount && same(start, start)) ++start;
+    std::size_t oldEnd = oldCount, newEnd = newCount;
+    while (oldEnd > start && newEnd > start && same(oldEnd - 1, newEnd - 1)) --oldEnd, --newEnd;
+    const auto n = static_cast<long>(oldEnd - start);
+    const auto m = static_cast<long>(newEnd - start);
+    const auto changeAll = [&] {
+        std::fill(diff.removed.begin() + static_cast<long>(start),
+                  diff.removed.begin() + static_cast<long>(oldEnd), true);
+        std::fill(diff.added.begin() + static_cast<long>(start),
+                  diff.added.begin() + static_cast<long>(newEnd), true);
+        return diff;
+    };
+    const long most = std::min(n + m, static_cast<long>(mostEdits));
+    if (n == 0 || m == 0 || most < std::abs(n - m)) return changeAll();
+
+    // The furthest x reached on each diagonal k = x - y; `trace` keeps, for each number of edits d,
+    // the d diagonals from -(d - 1) to d - 1, in steps of two, as they were before step d.
+    std::vector<long> furthest(2 * most + 3);
+    const auto at = [&](long k) -> long& { return furthest[k + most + 1]; };
+    std::vector<long> trace;
+    const auto fromDown = [](long k, long d, auto&& reached) {
+        return k == -d || (k != d && reached(k - 1) < reached(k + 1));
+    };
+    long edits = -1;
+    for (long d = 0; d <= most && edits < 0; ++d) {
+        for (long k = -(d - 1); d > 0 && k <= d - 1; k += 2) trace.push_back(at(k));
+        for (long k = -d; k <= d; k += 2) {
+            long x = fromDown(k, d, at) ? at(k + 1) : at(k - 1) + 1;
+            long y = x - k;
+            while (x < n && y < m && same(start + x, start + y)) ++x, ++y;
+            at(k) = x;
+            if (x >= n && y >= m) {
+                edits = d;
+                break;
+            }
+        }
+    }
+    if (edits < 0) return changeAll();
+
+    long x = n, y = m;
+    for (long d = edits; d > 0; --d) {
+        const long first = d * (d - 1) / 2;
+        const auto before = [&](long k) { return trace[first + (k + d - 1) / 2]; };
+        const long k = x - y;
+        const bool down = fromDown(k, d, before);
+        const long previousK = down ? k + 1 : k - 1;
+        const long previousX = before(previousK);
+        const long previousY = previousX - previousK;
+        if (down) {
+            diff.added[start + previousY] = true;
+        } else {
+            diff.removed[start + previousX] = true;
+        }
+        x = previousX;
+        y = previousY;
+    }
+    return diff;
+}
+
+std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole) {
+    std::vector<Rect> rects;
+    for (const Rect& box : boxes) {
+        const Rect inside = toWholePixels(box).intersection(whole);
+        if (!inside.isEmpty()) rects.push_back(inside);
+    }
+    // Overlapping rectangles always merge, so that none is drawn twice.
+    const auto mergeWhile = [&](auto&& worth) {
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t first = 0; first < rects.size() && !merged; ++first) {
+                for (std::size_t second = first + 1; second < rects.size() && !merged; ++second) {
+                    if (!worth(rects[first], rects[second])) continue;
+                    rects[first] = unionOf(rects[first], rects[second]);
+                    rects.erase(rects.begin() + static_cast<long>(second));
+                    merged = true;
+                }
+            }
+        }
+    };
+    mergeWhile([](const Rect& first, const Rect& second) {
+        return !first.intersection(second).isEmpty() || costOfMerging(first, second) <= kCheapArea;
+    });
+    while (rects.size() > kMostRectangles) {
+        double least = std::numeric_limits<double>::infinity();
+        std::size_t bestFirst = 0, bestSecond = 1;
+        for (std::size_t first = 0; first < rects.size(); ++first) {
+            for (std::size_t second = first + 1; second < rects.size(); ++second) {
+                const double cost = costOfMerging(rects[first], rects[second]);
+                if (cost < least) least = cost, bestFirst = first, bestSecond = second;
+            }
+        }
+        rects[bestFirst] = unionOf(rects[bestFirst], rects[bestSecond]);
+        rects.erase(rects.begin() + static_cast<long>(bestSecond));
+        mergeWhile([](const Rect& first, const Rect& second) {
+            return !first.intersection(second).isEmpty();
+        });
+    }
+    double covered = 0;
+    for (const Rect& rect : rects) covered += areaOf(rect);
+    if (covered > kMostOfTheWhole * areaOf(whole)) return {whole};
+    return rects;
+}
+
+}  // namespace engine

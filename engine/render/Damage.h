@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+
+namespace engine {
+
+/// Which entries of two sequences an edit script of the fewest steps leaves alone: the rest of the
+/// old one is taken away and the rest of the new one put in.
+struct SequenceDiff {
+    std::vector<bool> removed;
+    std::vector<bool> added;
+};
+
+/// Compares the old sequence of `oldCount` entries with the new one through `same(old, new)`. When
+/// the two differ in more than `mostEdits` places, everything between their common start and end
+/// counts as changed.
+SequenceDiff diffSequences(std::size_t oldCount, std::size_t newCount,
+                           const std::function<bool(std::size_t, std::size_t)>& same,
+                           std::size_t mostEdits);
+
+/// A few rectangles of whole pixels that don't overlap, lie in `whole` and hold all of the boxes.
+/// Boxes close together become one when that adds little area; when they cover most of `whole`,
+/// it is all.
+std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole);
+
+}  // namespace engine
