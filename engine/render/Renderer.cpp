@@ -10,6 +10,7 @@
 #include "engine/render/Damage.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Image.h"
+#include "engine/render/Visibility.h"
 
 namespace engine {
 namespace {
@@ -512,34 +513,38 @@ void Renderer::replay(CommandList& list, std::span<const Rect> rects, Vec2 offse
         ShaderProgram* program = programFor(command.state, command.material);
         if (!std::ranges::count(programs, program)) programs.push_back(program);
     }
+    leaveOutHidden(list, Transform::moved(-offset) * pointsToPixels(passes_.back().target));
     for (const Rect& rect : rects) {
         for (const Command& command : list.commands) {
-            if (!std::ranges::count(command.drawnIn, rect)) continue;
-            PassState state = command.state;
-            state.scissor = moved(state.scissor).intersection(moved(rect));
-            if (state != passes_.back().state) {
-                flush();
-                passes_.back().state = state;
-                applyPass();
-            }
-            switch (command.kind) {
-                case Command::Kind::Clear:
-                    clearColour(command.clearColor);
-                    break;
-                case Command::Kind::ClearStencil:
-                    clearStencil();
-                    break;
-                case Command::Kind::Draw: {
-                    if (command.material != material_ || !uniforms_ ||
-                        *uniforms_ != command.uniforms) {
-                        flush();
-                        material_ = command.material;
-                        uniforms_ = &command.uniforms;
+            // What is left of the rectangle, once what later commands hide is taken out.
+            for (const Rect& piece : command.drawnIn) {
+                if (piece.intersection(rect) != piece) continue;
+                PassState state = command.state;
+                state.scissor = moved(state.scissor).intersection(moved(piece));
+                if (state != passes_.back().state) {
+                    flush();
+                    passes_.back().state = state;
+                    applyPass();
+                }
+                switch (command.kind) {
+                    case Command::Kind::Clear:
+                        clearColour(command.clearColor);
+                        break;
+                    case Command::Kind::ClearStencil:
+                        clearStencil();
+                        break;
+                    case Command::Kind::Draw: {
+                        if (command.material != material_ || !uniforms_ ||
+                            *uniforms_ != command.uniforms) {
+                            flush();
+                            material_ = command.material;
+                            uniforms_ = &command.uniforms;
+                        }
+                        const std::span<const Vertex> triangles = list.verticesOf(command);
+                        vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+                        countPixels(command.material, triangles);
+                        break;
                     }
-                    const std::span<const Vertex> triangles = list.verticesOf(command);
-                    vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
-                    countPixels(command.material, triangles);
-                    break;
                 }
             }
         }
@@ -551,6 +556,27 @@ void Renderer::replay(CommandList& list, std::span<const Rect> rects, Vec2 offse
     for (const ShaderProgram* program : programs) {
         glUseProgram(program->id_);
         program->apply(program->uniforms_);
+    }
+}
+
+void Renderer::leaveOutHidden(CommandList& list, const Transform& toPixels) {
+    Occlusion hidden;
+    for (auto command = list.commands.rbegin(); command != list.commands.rend(); ++command) {
+        hidden.cut(command->drawnIn);
+        // Inside a clip the stencil decides which pixels are set, so only what is drawn outside
+        // hides anything. A stencil's clear and shape may be left out too where something later
+        // hides them: nothing of their clip shows there, and a later clip clears again.
+        if (command->state.stencilBits || command->state.shapeBit) continue;
+        std::vector<Rect> sets;
+        if (command->kind == Command::Kind::Clear) {
+            sets = {command->state.scissor};
+        } else if (command->kind == Command::Kind::Draw) {
+            sets = hiddenBy(command->material, list.verticesOf(*command), toPixels);
+        }
+        for (const Rect& area : sets) {
+            const Rect drawn = area.intersection(command->state.scissor);
+            for (const Rect& rect : command->drawnIn) hidden.add(drawn.intersection(rect));
+        }
     }
 }
 

@@ -186,6 +186,9 @@ private:
     /// Draws the commands inside each of their rectangles, which are moved by the offset on the
     /// target, as the commands are.
     void replay(CommandList& list, std::span<const Rect> rects, Vec2 offset);
+    /// Takes out of each command's rectangles what later ones set regardless of what lies under
+    /// them. `toPixels` takes the vertices to the pixels of the rectangles.
+    static void leaveOutHidden(CommandList& list, const Transform& toPixels);
     /// Draws what has been recorded of the frame so far, and the rest at once as it comes.
     void stopRecording();
     /// The rectangles of the kept picture that the recorded frame changes.

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/render/Image.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/RenderTexture.h"
 #include "tests/support/EngineTest.h"
 
@@ -218,19 +219,24 @@ protected:
     /// Cells of 32 texels that are opaque, translucent or clear at random, each with a noise of
     /// colours, so that any texel that shows through where it shouldn't changes a pixel.
     static Ref<Texture> patchwork(int side, unsigned seed) {
+        return make<Texture>(*patchworkImage(side, seed));
+    }
+    static Ref<Image> patchworkImage(int side, unsigned seed, bool opaque = false) {
         std::mt19937 random(seed);
-        Image image(side, side);
+        const Ref<Image> image = make<Image>(side, side);
         std::vector<int> kinds;
-        for (int cell = 0; cell < side * side / (32 * 32); ++cell) kinds.push_back(random() % 3);
+        for (int cell = 0; cell < side * side / (32 * 32); ++cell) {
+            kinds.push_back(opaque ? 0 : random() % 3);
+        }
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
                 const int kind = kinds[y / 32 * (side / 32) + x / 32];
                 const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
                 const std::uint8_t alpha = kind == 0 ? kOpaque : kind == 1 ? 128 + byte() / 4 : 0;
-                image.getPixels()[y * side + x] = {byte(), byte(), byte(), alpha};
+                image->getPixels()[y * side + x] = {byte(), byte(), byte(), alpha};
             }
         }
-        return make<Texture>(image);
+        return image;
     }
 };
 
@@ -370,6 +376,60 @@ void main() { gl_FragColor = v_color; })");
     });
     EXPECT_FALSE(canvas->getTexture()->getCoverage().isOpaqueCell(1, 0));
     EXPECT_TRUE(canvas->getTexture()->getCoverage().isOpaqueCell(0, 1));
+}
+
+TEST_F(OcclusionTest, TheScreenLeavesOutWhatOpaquePicturesHideAndCountsOnlyWhatItDraws) {
+    writePicture("room.png", *patchworkImage(512, 4, true));
+    writePicture("cells.png", *patchworkImage(256, 5));
+    writePicture("green.png", 4, 4, {10, 200, 30, 255});
+    Sprite* room = show(Sprite::create("room.png"));
+    room->setPosition({320, 480});
+    room->setScale(1.9f);
+    struct Placement {
+        const char* picture;
+        Vec2 position;
+        Vec2 scale;
+        float degrees;
+        bool flipped;
+    };
+    const Placement placements[] = {{"cells.png", {200.3f, 300.6f}, {1, 1}, 0, false},
+                                    {"cells.png", {420.5f, 610.2f}, {1.37f, 1.37f}, 0, true},
+                                    {"cells.png", {300.1f, 800.7f}, {0.83f, 0.83f}, 90, false},
+                                    {"cells.png", {500.6f, 200.4f}, {1.6875f, 1.6875f}, 0, false},
+                                    {"green.png", {80.3f, 50.6f}, {25.1f, 15.06f}, 0, false}};
+    std::vector<Sprite*> sprites;
+    for (const Placement& placement : placements) {
+        Sprite* sprite = show(Sprite::create(placement.picture));
+        sprite->setPosition(placement.position);
+        sprite->setScale(placement.scale.x, placement.scale.y);
+        sprite->setRotation(placement.degrees);
+        sprite->setFlippedX(placement.flipped);
+        sprites.push_back(sprite);
+    }
+    renderer().takePixelCount();
+    const Ref<Image> shown = capture();
+    const double drawn = renderer().takePixelCount().total();
+
+    // With a program of their own, the same as the renderer's, the sprites hide nothing.
+    const Ref<ShaderProgram> same = ShaderProgram::link(kStandardVertexShader, R"(
+precision highp float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })");
+    for (Sprite* sprite : sprites) sprite->setProgram(same);
+    renderer().forgetScreen();
+    const Ref<Image> everything = capture();
+    const double all = renderer().takePixelCount().total();
+
+    int differing = 0;
+    for (std::size_t index = 0; index < shown->getPixels().size(); ++index) {
+        differing += shown->getPixels()[index] != everything->getPixels()[index];
+    }
+    EXPECT_EQ(differing, 0);
+    // At least the green block's inside is left out of the room, and a quarter of what the
+    // sprites hide.
+    EXPECT_LT(drawn, all - 100 * 60 - 4 * 256 * 256 / 3 / 4);
 }
 
 }  // namespace
