@@ -58,7 +58,7 @@ bool Host::run() {
         for (; nextStep <= now + stepTime / 4 && director().isAnimating(); nextStep += stepTime) {
             director().step();
         }
-        director().draw(window_.getViewport());
+        director().draw(window_.getViewport(), window_.keepsPixels());
         window_.present();
         std::this_thread::sleep_until(nextStep - stepTime +
                                       toDuration(director().getFrameInterval()));

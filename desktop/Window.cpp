@@ -1,5 +1,6 @@
 #include "desktop/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <string>
@@ -58,6 +59,30 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Whether what is drawn on the current surface is still there after it has been shown. A pixel
+/// buffer is never swapped; a window surface keeps its pixels only if asked and able to.
+bool surfaceKeepsPixels() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    EGLint id = 0;
+    EGLint found = 0;
+    EGLConfig config = nullptr;
+    EGLint kinds = 0;
+    if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
+    const EGLint query[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    if (!eglChooseConfig(display, query, &config, 1, &found) || found != 1 ||
+        !eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &kinds)) {
+        return false;
+    }
+    if (!(kinds & EGL_WINDOW_BIT)) return true;
+    if (!(kinds & EGL_SWAP_BEHAVIOR_PRESERVED_BIT)) return false;
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 Rect letterbox(Size frame, Size area) {
@@ -93,6 +118,7 @@ Window::Window(Size frame, Mode mode, const SurfaceAttributes& attributes) : fra
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("no OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
+    keepsPixels_ = surfaceKeepsPixels();
 }
 
 Window::~Window() {

@@ -28,6 +28,9 @@ public:
     /// measured from its bottom left.
     engine::Vec2 toFrame(engine::Vec2 windowFractions) const;
     void present();
+    /// Whether what was drawn is still there after `present`, so that the next frame need only
+    /// draw what changes.
+    bool keepsPixels() const { return keepsPixels_; }
 
 private:
     engine::Size getPixelSize() const;
@@ -37,6 +40,7 @@ private:
     engine::Size frame_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool keepsPixels_ = false;
 };
 
 /// The largest rectangle of the frame's shape that fits the area, centred, in whole pixels.

@@ -84,11 +84,12 @@ void FrameTimer::timeYardstick() {
     if (!yardstick_) {
         const Image picture(static_cast<int>(size.width), static_cast<int>(size.height),
                             {200, 100, 50, 128});
-        yardstick_ = {{make<Texture>(picture)},
+        yardstick_ = {std::make_shared<Framebuffer>(picture.getWidth(), picture.getHeight(), false),
+                      {make<Texture>(picture)},
                       makeQuad({}, {{}, size}, {0, 0, 1, 1}, premultiplied(kWhite, 1))};
     }
     screenMs_.push_back(millisecondsOf([&] {
-        renderer().drawInto({size, viewport_},
+        renderer().drawInto(yardstick_->target->getTarget(),
                             [&] { renderer().drawQuad(yardstick_->material, yardstick_->quad); });
         renderer().finish();
     }));

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/Framebuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -25,8 +27,10 @@ public:
     void endVisit();
 
 private:
-    /// A blended, textured quad over the whole frame.
+    /// A blended, textured quad over a picture of the frame's size, which leaves the screen as the
+    /// frame left it.
     struct Yardstick {
+        std::shared_ptr<engine::Framebuffer> target;
         engine::Material material;
         engine::Quad quad;
     };

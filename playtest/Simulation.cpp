@@ -55,7 +55,7 @@ void Simulation::step() {
 }
 
 void Simulation::draw() {
-    director().draw(window_.getViewport());
+    director().draw(window_.getViewport(), window_.keepsPixels());
     renderer().finish();
 }
 

@@ -209,7 +209,14 @@ void Renderer::drawInto(const RenderTarget& target, const Drawing& drawing) {
 }
 
 void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
-    if (!kept_ || kept_->getTexture()->getSize() != screen.viewport.size) {
+    // A screen that keeps its pixels from one frame to the next is its own kept picture.
+    const bool isOwnPicture = screen.keepsPixels;
+    if (screen.viewport != keptViewport_ || isOwnPicture != !kept_) {
+        kept_.reset();
+        knowsLastFrame_ = keptIsCurrent_ = false;
+        keptViewport_ = screen.viewport;
+    }
+    if (!isOwnPicture && !kept_) {
         kept_ = std::make_unique<Framebuffer>(toPixels(screen.viewport.size.width),
                                               toPixels(screen.viewport.size.height), true);
         knowsLastFrame_ = keptIsCurrent_ = false;
@@ -219,10 +226,13 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    const Rect whole{{}, screen.viewport.size};
-    const bool upsideDown = clipControl != nullptr;
-    const RenderTarget picture{screen.size, whole, kept_->getTarget().framebuffer, nullptr,
-                               upsideDown};
+    const Rect whole = isOwnPicture ? screen.viewport : Rect{{}, screen.viewport.size};
+    const bool upsideDown = clipControl != nullptr && !isOwnPicture;
+    const RenderTarget picture =
+        isOwnPicture
+            ? screen
+            : RenderTarget{screen.size, whole, kept_->getTarget().framebuffer, nullptr, upsideDown};
+    const Vec2 onScreen = isOwnPicture ? Vec2{} : screen.viewport.origin;
 
     recorded_.clear();
     recording_ = true;
@@ -232,8 +242,9 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
         std::vector<Rect> damage = knowsLastFrame_ ? findDamage(whole) : std::vector{whole};
         if (damage == std::vector{whole}) {
             // Drawn on the window at once, the frame costs no more than it would have.
-            drawInto(screen, [&] { replay(recorded_, damage, screen.viewport.origin); });
-            showsKept = keptIsCurrent_ = false;
+            drawInto(screen, [&] { replay(recorded_, damage, onScreen); });
+            showsKept = false;
+            keptIsCurrent_ = isOwnPicture;
         } else {
             if (!keptIsCurrent_) damage = {whole};
             if (!damage.empty()) drawInto(picture, [&] { replay(recorded_, damage, {}); });
@@ -249,7 +260,7 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     recorded_.clear();
     for (Command& command : shown_.commands) command.material = {};
 
-    if (!showsKept) return;
+    if (!showsKept || isOwnPicture) return;
     drawInto(screen, [&] {
         clear(premultiplied(kBlack, 1));
         drawQuad({kept_->getTexture(), kBlendReplace},

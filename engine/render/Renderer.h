@@ -67,6 +67,9 @@ struct RenderTarget {
     /// Stored top row first, the way a window's framebuffer is, so that triangles are rasterised
     /// exactly as they are there. Only where the card can draw so.
     bool upsideDown = false;
+    /// What was drawn on it is still there at the next frame: a window's surface that keeps its
+    /// pixels when shown.
+    bool keepsPixels = false;
 };
 
 /// The one way to the graphics card. Triangles that follow each other with the same material are
@@ -215,6 +218,8 @@ private:
     /// drawn on the window instead, and the kept picture falls behind.
     std::unique_ptr<Framebuffer> kept_;
     bool keptIsCurrent_ = false;
+    /// Where the screen was last drawn, in the window's pixels.
+    Rect keptViewport_;
     /// Whether `shown_` holds all of the last frame.
     bool knowsLastFrame_ = false;
     bool recording_ = false;

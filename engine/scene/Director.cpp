@@ -45,8 +45,10 @@ void Director::step() {
     if (switching) textures().dropUnused();
 }
 
-void Director::draw(const Rect& viewport) {
-    renderer().drawScreen({visibleSize_, viewport}, [this] {
+void Director::draw(const Rect& viewport, bool keepsPixels) {
+    RenderTarget screen{visibleSize_, viewport};
+    screen.keepsPixels = keepsPixels;
+    renderer().drawScreen(screen, [this] {
         renderer().clear(premultiplied(kBlack, 1));
         if (running_) running_->render({renderer()});
     });

@@ -23,8 +23,9 @@ public:
     InputQueue& getInput() { return input_; }
     /// One step: input, actions, timers, then the scene change that these have asked for.
     void step();
-    /// Draws the running scene into a rectangle of the window, given in pixels.
-    void draw(const Rect& viewport);
+    /// Draws the running scene into a rectangle of the window, given in pixels. A window that
+    /// keeps its pixels once shown is drawn on only where the frame has changed.
+    void draw(const Rect& viewport, bool keepsPixels = false);
     /// Whether the host should step and draw; false while in the background.
     bool isAnimating() const { return animating_; }
     bool hasEnded() const { return ended_; }
