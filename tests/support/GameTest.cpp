@@ -60,6 +60,10 @@ void GameTest::play(const std::string& script) {
     script_->play(lines);
 }
 
+Rect GameTest::getViewport() const {
+    return session_->getSimulation().getViewport();
+}
+
 GameTest::Screenshot GameTest::screenshot() {
     return Screenshot(session_->getSimulation().capture());
 }

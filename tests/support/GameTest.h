@@ -48,6 +48,8 @@ protected:
     /// Plays lines of a script. A command that fails ends the test.
     void play(const std::string& script);
     Screenshot screenshot();
+    /// Where the frame lies in the window, in pixels.
+    engine::Rect getViewport() const;
     /// A finger besides the script's. It takes world points.
     Finger secondFinger() { return Finger(*session_, 1); }
     /// The values of the events of one kind ("sound", "scene", ...) so far, in order.
