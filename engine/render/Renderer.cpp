@@ -492,7 +492,9 @@ bool Renderer::isSame(const CommandList& first, const Command& one, const Comman
     };
     if (key(one) != key(other)) return false;
     const std::span<const Vertex> mine = first.verticesOf(one);
-    return std::memcmp(mine.data(), second.verticesOf(other).data(), mine.size_bytes()) == 0;
+    // A clear has no vertices, and no vertices to compare.
+    return mine.empty() ||
+           std::memcmp(mine.data(), second.verticesOf(other).data(), mine.size_bytes()) == 0;
 }
 
 std::vector<Rect> Renderer::findDamage(const Rect& whole) {
