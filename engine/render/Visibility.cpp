@@ -221,13 +221,23 @@ void Occlusion::cut(std::vector<Rect>& rects) const {
     Rect bounds = rects.front();
     for (const Rect& rect : rects)
         bounds = bounds.including(rect.origin).including({rect.maxX(), rect.maxY()});
+    const auto areaOf = [](const std::vector<Rect>& all) {
+        float sum = 0;
+        for (const Rect& rect : all) sum += rect.size.width * rect.size.height;
+        return sum;
+    };
     std::vector<Rect> pieces;
     for (const Rect& hole : rects_) {
         if (hole.intersection(bounds).isEmpty()) continue;
         pieces.clear();
         for (const Rect& rect : rects) subtract(rect, hole, pieces);
         // Past a point more pieces cost more to draw than what they leave out saves.
-        if (pieces.size() <= kMostPieces) rects.swap(pieces);
+        const float morePieces =
+            static_cast<float>(pieces.size()) - static_cast<float>(rects.size());
+        if (pieces.size() <= kMostPieces &&
+            areaOf(rects) - areaOf(pieces) >= morePieces * leastSavingPerPiece_) {
+            rects.swap(pieces);
+        }
     }
 }
 

@@ -27,7 +27,14 @@ class Occlusion {
 public:
     static constexpr std::size_t kMostRects = 256;
     /// A command's rectangles aren't cut into more pieces than this.
-    static constexpr std::size_t kMostPieces = 128;
+    static constexpr std::size_t kMostPieces = 8;
+    /// Each piece is drawn apart, and the software renderer holds some memory for each draw until
+    /// the frame is done: a cut that makes more pieces must leave out at least this many pixels
+    /// for each.
+    static constexpr float kLeastSavingPerPiece = 32 * 32;
+
+    explicit Occlusion(float leastSavingPerPiece = kLeastSavingPerPiece)
+        : leastSavingPerPiece_(leastSavingPerPiece) {}
 
     void add(const Rect& area);
     /// Takes what is hidden out of rectangles that don't overlap; the pieces don't either.
@@ -36,6 +43,7 @@ public:
     void clear() { rects_.clear(); }
 
 private:
+    float leastSavingPerPiece_;
     std::vector<Rect> rects_;
 };
 

@@ -187,7 +187,21 @@ TEST(VisibilityTest, TheHiddenAreaIsAFewRectanglesAndCutsOthersIntoDisjointPiece
     ASSERT_EQ(occlusion.getRects().size(), Occlusion::kMostRects);
     EXPECT_EQ(occlusion.getRects().back().size.height, 4);
 
-    // Every pixel is left in exactly one piece unless it is hidden.
+    // A hole that leaves out a lot is cut out; one that would make more pieces than it is worth
+    // is not.
+    occlusion.clear();
+    occlusion.add({100, 100, 100, 100});
+    std::vector<Rect> large{{0, 0, 300, 300}};
+    occlusion.cut(large);
+    EXPECT_EQ(large.size(), 4u);
+    occlusion.clear();
+    occlusion.add({100, 100, 10, 10});  // Three more pieces for 100 pixels.
+    large = {{0, 0, 300, 300}};
+    occlusion.cut(large);
+    EXPECT_EQ(large, std::vector<Rect>{Rect(0, 0, 300, 300)});
+
+    // Every pixel that shows is left in exactly one piece, and none is in two; a hidden one may
+    // still be drawn where cutting it out isn't worth the pieces.
     std::mt19937 random(7);
     const auto anyRect = [&] {
         std::uniform_int_distribution<int> place(0, 40), length(1, 25);
@@ -207,8 +221,14 @@ TEST(VisibilityTest, TheHiddenAreaIsAFewRectanglesAndCutsOthersIntoDisjointPiece
                 };
                 const bool shown = std::ranges::any_of(whole, holds) &&
                                    std::ranges::none_of(occlusion.getRects(), holds);
-                ASSERT_EQ(std::ranges::count_if(rects, holds), shown ? 1 : 0)
-                    << "round " << round << " at " << pixel;
+                const auto count = std::ranges::count_if(rects, holds);
+                ASSERT_LE(count, 1) << "round " << round << " at " << pixel;
+                if (shown) {
+                    ASSERT_EQ(count, 1) << "round " << round << " at " << pixel;
+                }
+                if (!std::ranges::any_of(whole, holds)) {
+                    ASSERT_EQ(count, 0) << "round " << round << " at " << pixel;
+                }
             }
         }
     }
@@ -290,7 +310,8 @@ TEST_F(OcclusionTest, LeavingOutWhatOpaquePicturesHideChangesNoPixel) {
         };
 
         const Vertex triangles[] = {over[0], over[1], over[2], over[0], over[2], over[3]};
-        Occlusion occlusion;
+        // Every hidden area is cut out, however small.
+        Occlusion occlusion(0);
         for (const Rect& rect : hiddenBy(c.material, triangles, {})) occlusion.add(rect);
         std::vector<Rect> visible{whole};
         occlusion.cut(visible);
@@ -427,9 +448,9 @@ void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })");
         differing += shown->getPixels()[index] != everything->getPixels()[index];
     }
     EXPECT_EQ(differing, 0);
-    // At least the green block's inside is left out of the room, and a quarter of what the
-    // sprites hide.
-    EXPECT_LT(drawn, all - 100 * 60 - 4 * 256 * 256 / 3 / 4);
+    // At least the green block's inside is left out of the room, and an eighth of what the
+    // sprites hide: small areas aren't worth the pieces that cutting them out would make.
+    EXPECT_LT(drawn, all - 100 * 60 - 4 * 256 * 256 / 3 / 8);
 }
 
 }  // namespace
