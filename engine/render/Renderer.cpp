@@ -428,12 +428,6 @@ void Renderer::flush() {
     glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, false, kStride, &first.texCoord);
     glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, true, kStride, &first.color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    // A software renderer holds every draw of a frame until it is flushed, and a frame cut into
-    // many scissored pieces would make it hold much memory.
-    if (++drawsSinceFlush_ == kMostDrawsUnflushed) {
-        glFlush();
-        drawsSinceFlush_ = 0;
-    }
     vertices_.clear();
     material_ = {};
     uniforms_ = nullptr;

@@ -207,9 +207,7 @@ private:
     /// Of triangles, three vertices each.
     void countPixels(const Material& material, std::span<const Vertex> triangles);
 
-    static constexpr int kMostDrawsUnflushed = 16;
     bool ready_ = false;
-    int drawsSinceFlush_ = 0;
     std::vector<Pass> passes_;
     Material material_;
     std::vector<Vertex> vertices_;
