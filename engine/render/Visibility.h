@@ -27,11 +27,11 @@ class Occlusion {
 public:
     static constexpr std::size_t kMostRects = 256;
     /// A command's rectangles aren't cut into more pieces than this.
-    static constexpr std::size_t kMostPieces = 8;
+    static constexpr std::size_t kMostPieces = 4;
     /// Each piece is drawn apart, and the software renderer holds some memory for each draw until
     /// the frame is done: a cut that makes more pieces must leave out at least this many pixels
     /// for each.
-    static constexpr float kLeastSavingPerPiece = 32 * 32;
+    static constexpr float kLeastSavingPerPiece = 128 * 128;
 
     explicit Occlusion(float leastSavingPerPiece = kLeastSavingPerPiece)
         : leastSavingPerPiece_(leastSavingPerPiece) {}
