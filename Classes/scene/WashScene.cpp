@@ -8,6 +8,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Environment.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "framework/services/Analytics.h"
 #include "framework/services/TQAudioUtil.h"
 #include "framework/services/TQVisibleRect.h"
@@ -32,6 +33,20 @@ constexpr std::pair<const char*, const char*> kSkinFolders[] = {{kUnwashedHair, 
                                                                 {kWetHair, "hair_wet"},
                                                                 {kDryHair, "hair_dry"},
                                                                 {"model", "hairSalon"}};
+
+constexpr const char* kBackground = "bg/wash.jpg";
+
+/// Each such bone and the chosen model's picture for it. With no model chosen, the first one sits
+/// in.
+std::vector<std::pair<std::string, std::string>> skinPictures() {
+    const int number = std::max(GameData::getInstance()->getModelId(), 1);
+    std::vector<std::pair<std::string, std::string>> skins;
+    for (const auto& [bone, folder] : kSkinFolders) {
+        skins.emplace_back(bone,
+                           format("studio/animation/hair_wash/replace/%s/%d.png", folder, number));
+    }
+    return skins;
+}
 
 constexpr ToolPlace kRinseTool{1, 4};
 constexpr ToolPlace kConditionerTool{2, 1};
@@ -66,8 +81,13 @@ WashScene::~WashScene() {
 }
 
 bool WashScene::init() {
+    // The background and the four skins are the station's largest pictures: they are decoded side
+    // by side while the rest is built.
+    std::vector<std::string> pictures{kBackground};
+    for (const auto& [bone, picture] : skinPictures()) pictures.push_back(picture);
+    textures().prepare(pictures);
     initWithNoFile();
-    setBackground("bg/wash.jpg");
+    setBackground(kBackground);
     initUI();
     initTool({.table = "content/hair_spa/washConfig.csv"}, [this](Tool* tool) { toolClick(tool); });
     return true;
@@ -83,12 +103,7 @@ void WashScene::initModel() {
 
 void WashScene::replaceModel() {
     // The armature leaves these bones blank, which spares loading a girl who is replaced at once.
-    // With no model chosen, the first one sits in.
-    const int number = std::max(GameData::getInstance()->getModelId(), 1);
-    for (const auto& [bone, folder] : kSkinFolders) {
-        changeBoneSkin(bone,
-                       format("studio/animation/hair_wash/replace/%s/%d.png", folder, number));
-    }
+    for (const auto& [bone, picture] : skinPictures()) changeBoneSkin(bone, picture);
 }
 
 void WashScene::preHideModel() {

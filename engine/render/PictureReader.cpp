@@ -31,6 +31,9 @@ private:
         if (setjmp(png_jmpbuf(png_))) return false;
         unread_ = bytes;
         png_set_read_fn(png_, &unread_, takeBytes);
+        // Every chunk's own CRC already covers the compressed data, so a damaged file is still
+        // refused; summing the inflated bytes a second time took a tenth of a scene's build.
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(png_, info_);
         width_ = png_get_image_width(png_, info_);
         height_ = png_get_image_height(png_, info_);

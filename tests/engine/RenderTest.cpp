@@ -266,7 +266,18 @@ TEST_F(RenderTest, BadPicturesAndShadersGiveNullAndOneLogLine) {
     writeFile("empty.png", "");
     writeFile("short.png", whole.substr(0, whole.size() / 2));
     writeFile("noise.jpg", "\xff\xd8 and then nonsense");
-    const std::vector<std::string> names{"absent.png", "empty.png", "short.png", "noise.jpg"};
+    // The last byte of the pixels' data changed, in the sum that ends it: the inflated pixels are
+    // as they were, but the chunk's checksum no longer holds.
+    std::string flipped = whole;
+    const std::size_t data = flipped.find("IDAT") + 4;
+    std::uint32_t length = 0;
+    for (std::size_t at = data - 8; at < data - 4; ++at) {
+        length = length << 8 | static_cast<std::uint8_t>(flipped[at]);
+    }
+    flipped[data + length - 1] ^= 0x10;
+    writeFile("flipped.png", flipped);
+    const std::vector<std::string> names{"absent.png", "empty.png", "short.png", "noise.jpg",
+                                         "flipped.png"};
     for (const std::string& name : names) EXPECT_EQ(Sprite::create(name), nullptr) << name;
     EXPECT_EQ(missingFiles, names);
 

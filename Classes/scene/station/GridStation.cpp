@@ -8,6 +8,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "framework/services/TQAudioUtil.h"
 
 using namespace engine;
@@ -35,6 +36,8 @@ GridStation::~GridStation() {
 }
 
 void GridStation::initStation(const std::string& background) {
+    // The two largest pictures, decoded side by side with the layout's while it is read.
+    textures().prepare({background, bodyPicture()});
     initWithCSBFile(kStationLayout);
     setBackground(background);
     initUI();

@@ -1,5 +1,6 @@
 #include "Classes/scene/station/ModelDressing.h"
 
+#include <algorithm>
 #include <map>
 
 #include "Classes/scene/station/HairParts.h"
@@ -56,11 +57,13 @@ Armature* createBareModel() {
     return model;
 }
 
+std::string bodyPicture() {
+    const int id = std::max(GameData::getInstance()->getModelId(), 1);
+    return format("animation/hair_style/repalce/h_model%d.png", id);
+}
+
 void dressBody(Armature& model) {
-    // Until a model is chosen, the armature's own body will do.
-    if (const int id = GameData::getInstance()->getModelId(); id > 0) {
-        showPicture(model, "body", format("animation/hair_style/repalce/h_model%d.png", id));
-    }
+    showPicture(model, "body", bodyPicture());
 }
 
 void dressHairInParts(Armature& model) {

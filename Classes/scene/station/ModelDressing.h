@@ -13,7 +13,9 @@ inline constexpr const char* kModelFile = "animation/hair_style/hair style.Expor
 /// movement. Null when her file can't be read.
 engine::Armature* createBareModel();
 
-/// The body of the model that the player chose.
+/// The body picture of the model that the player chose; the first one's until one is chosen.
+std::string bodyPicture();
+/// Her body: the armature's own is blank, so that only the girl who shows is decoded.
 void dressBody(engine::Armature& model);
 /// The five sections as the game state records them, and no braid or bun.
 void dressHairInParts(engine::Armature& model);

@@ -1,5 +1,6 @@
 #include "Classes/scene/station/Station.h"
 
+#include "engine/render/TextureCache.h"
 #include "framework/layers/PopDialog.h"
 #include "tests/support/HairStationTest.h"
 
@@ -28,6 +29,21 @@ TEST_F(StationTest, TheStripIsLockedOnItsLastPageUntilItHasScrolledToTheFirst) {
     EXPECT_THAT(heard("sound"), ElementsAre("sound/hairstyle/hairstyle_guide.mp3"));
     EXPECT_THAT(heard("music"), Contains("hairstyle/hairstyle_bg.mp3"));
     EXPECT_THAT(heard("analytics"), ElementsAre("vivelle_noncore_hairstyle"));
+}
+
+TEST_F(StationTest, EachStationDressesTheChosenGirlAndTheFirstUntilOneIsChosen) {
+    for (const int chosen : {0, 3}) {
+        for (const char* station : {"StyleScene", "ColorScene", "DecorateScene", "MakeUpScene"}) {
+            play(format("model %d\n enter %s", chosen, station));
+            const auto* body = model().getBone("body")->getDisplayAs<Sprite>();
+            ASSERT_NE(body, nullptr) << station;
+            const Texture* girl = textures().load(
+                format("animation/hair_style/repalce/h_model%d.png", std::max(chosen, 1)));
+            EXPECT_EQ(body->getFrame().texture, girl) << station << " with model " << chosen;
+        }
+        // Leaving the make-up station ends the makeover, and forgets the girl.
+        play("enter MapScene");
+    }
 }
 
 TEST_F(StationTest, TheGridComesAndGoes) {
