@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/FlatPng.h"
+#include "engine/render/PictureReader.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/scene/RenderTexture.h"
@@ -41,6 +43,17 @@ ShaderProgram* buildSilhouetteProgram() {
     return program;
 }
 
+/// Reads the picture file, into `drawn` when it has the same size: that memory is already the
+/// program's, and a fresh picture's memory of this size costs more than decoding it.
+Ref<Image> readBack(const std::string& path, Ref<Image> drawn) {
+    const auto reader = PictureReader::open(path);
+    if (!reader) return nullptr;
+    const bool fits =
+        reader->getWidth() == drawn->getWidth() && reader->getHeight() == drawn->getHeight();
+    const Ref<Image> image = fits ? drawn : make<Image>(reader->getWidth(), reader->getHeight());
+    return reader->read(image->getPixels()) ? image : nullptr;
+}
+
 }  // namespace
 
 Ref<Image> buildHairMask(const Armature& model) {
@@ -56,6 +69,9 @@ Ref<Image> buildHairMask(const Armature& model) {
         silhouette->setPosition(section.origin + display->getPosition());
         mask->drawNode(*silhouette);
     }
-    if (!mask->saveToFile(kScratchFile)) return nullptr;
-    return Image::load(files().getWritablePath() + kScratchFile);
+    // The mask is a few flat colours, which a run-length PNG writes and reads back the fastest.
+    const std::string path = files().getWritablePath() + kScratchFile;
+    const Ref<Image> drawn = mask->readImage();
+    if (!files().write(path, encodeFlatPng(*drawn))) return nullptr;
+    return readBack(path, drawn);
 }

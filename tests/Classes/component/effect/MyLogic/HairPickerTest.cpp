@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Classes/component/effect/MyLogic/HairMask.h"
 #include "Classes/frame/GameData.h"
 #include "engine/files/FileSystem.h"
 #include "tests/Classes/component/effect/MyLogic/LogicTest.h"
@@ -93,6 +94,32 @@ TEST_F(HairPickerTest, AStrokeRebuildsTheMaskFromTheHairAsItThenIs) {
         EXPECT_EQ(pick(tool, {340, 440}), "begin chushi_1_1");
         EXPECT_EQ(pick(tool, {340, 400}), "begin ");
     }
+}
+
+TEST_F(HairPickerTest, TheRebuiltMaskReadsBackAsDrawnPixelForPixel) {
+    const Ref<Image> mask = buildHairMask(*model);
+    ASSERT_NE(mask, nullptr);
+    ASSERT_EQ(mask->getWidth(), 768);
+    ASSERT_EQ(mask->getHeight(), 1136);
+    // Each section is its picture's square of 100 points round its origin, the first over the
+    // second; the rest is clear.
+    const auto expected = [](int column, int row) {
+        const Vec2 point{column + 0.5f, 1136 - row - 0.5f};
+        for (const MaskSection& section : {kMaskSections[0], kMaskSections[1]}) {
+            const Vec2 offset = point - section.origin;
+            if (std::abs(offset.x) < 50 && std::abs(offset.y) < 50) {
+                return Rgba{section.maskColor.r, section.maskColor.g, section.maskColor.b, 255};
+            }
+        }
+        return Rgba{};
+    };
+    int wrong = 0;
+    for (int row = 0; row < mask->getHeight(); ++row) {
+        for (int column = 0; column < mask->getWidth(); ++column) {
+            if (mask->getPixel(column, row) != expected(column, row)) ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(HairPickerTest, AFailedOrOrphanedRebuildChangesNothing) {
