@@ -93,6 +93,8 @@ bool DecorateScene::touchTool(Tool* tool) {
 void DecorateScene::toolBegin(Tool* tool) {
     if (isLayoutPlaying()) return;
     currentTool_ = tool;
+    // The pattern shows after some moves of the sprayer, by when its large picture is decoded.
+    if (isAt(tool, kSprayer) && glitterReady) GlitterClip::preparePattern(itemIndex);
     if (offersItems(tool)) openGridFor(*tool);
     if (isAt(tool, kNextTool)) hideGrid();
 }

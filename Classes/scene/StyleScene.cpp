@@ -6,6 +6,7 @@
 #include "Classes/scene/station/ModelDressing.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "framework/tools/Logic_MakeUp.h"
 
 using namespace engine;
@@ -233,7 +234,17 @@ void StyleScene::shape(const std::string& part, bool straight) {
 
 void StyleScene::changeClothesLater(float seconds, const std::string& kind,
                                     const std::string& part) {
+    // Its picture is decoded meanwhile, so that the frame of the change, which may also rebuild
+    // the mask, only makes the texture.
+    if (model_ && model_->getBone(part)) {
+        textures().prepare({partPicture(partNumber(part), hairAfter(kind, part))});
+    }
     run(after(seconds, [this, kind, part] { changeClothes(kind, part, partNumber(part)); }));
+}
+
+_HairData StyleScene::hairAfter(const std::string& kind, const std::string& part) {
+    const int curl = kind == kLengthChange ? recordOf(part).style : curlStyle;
+    return {kPureColour, getState(part) ? kStraightStyle : curl, colorNumber, partLengths[part]};
 }
 
 bool StyleScene::changeClothes(const std::string& kind, const std::string& part, int number) {
@@ -241,10 +252,7 @@ bool StyleScene::changeClothes(const std::string& kind, const std::string& part,
     GameData::getInstance()->setIsPiece(true);
     Bone* bone = model_->getBone(part);
     if (!bone) return false;
-    const int curl = kind == kLengthChange ? recordOf(part).style : curlStyle;
-    changePart(
-        *bone, part, number,
-        {kPureColour, getState(part) ? kStraightStyle : curl, colorNumber, partLengths[part]});
+    changePart(*bone, part, number, hairAfter(kind, part));
     // Only the scissors and the grow spray renew the mask themselves, but curls change it too.
     if (kind == kStyleChange) GameData::getInstance()->setPixelMask(buildHairMask(*model_));
     return true;

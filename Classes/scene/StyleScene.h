@@ -44,6 +44,8 @@ private:
     void grow(const std::string& part);
     void shape(const std::string& part, bool straight);
     void changeClothesLater(float seconds, const std::string& kind, const std::string& part);
+    /// The look that a change of the kind "length" or "style" gives a section.
+    _HairData hairAfter(const std::string& kind, const std::string& part);
     /// Draws and records a section after a change of the kind "length" or "style".
     bool changeClothes(const std::string& kind, const std::string& part, int number);
     /// Whether a section is straightened.

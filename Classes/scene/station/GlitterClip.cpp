@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 
 using namespace engine;
@@ -26,6 +27,10 @@ constexpr float kHairAlphaThreshold = 0.5f;
 constexpr Vec2 kPatternOffset{0, -100};
 constexpr std::uint8_t kFaintOpacity = 100;
 constexpr float kFadeInSeconds = 0.8f;
+
+std::string patternPicture(int index) {
+    return format("hair_decoration/stencil/%d.png", index);
+}
 
 /// A picture of the hair that can be seen, in the model's space.
 Node* createHairStencil(const Armature& model) {
@@ -57,8 +62,12 @@ GlitterClip* GlitterClip::create(const Armature& model) {
     return clip;
 }
 
+void GlitterClip::preparePattern(int index) {
+    textures().prepare({patternPicture(index)});
+}
+
 void GlitterClip::showPattern(int index) {
-    if (patternSprite_->setPicture(format("hair_decoration/stencil/%d.png", index))) {
+    if (patternSprite_->setPicture(patternPicture(index))) {
         patternSprite_->setVisible(true);
     }
 }

@@ -15,6 +15,8 @@ public:
     /// pattern shows yet.
     static GlitterClip* create(const engine::Armature& model);
 
+    /// Starts decoding a pattern's picture, so that showing it soon costs its frame little.
+    static void preparePattern(int index);
     /// Patterns count from 1. When the picture is missing, nothing changes.
     void showPattern(int index);
     /// The same, but the pattern starts faint and fades in.
