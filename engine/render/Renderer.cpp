@@ -195,11 +195,18 @@ void Renderer::drawInto(const RenderTarget& target, const Drawing& drawing) {
     // What the screen has recorded so far may show this target, as it is now.
     if (records()) stopRecording();
     flush();
+    // The software renderer starts a frame of its own whenever one is asked for while the last is
+    // still being drawn, and each keeps its memory for draws, and a hold on every texture that they
+    // read, until it happens to be used again: a busy moment left tens of megabytes behind, and
+    // released pictures on the card, differently from one run to the next. So a pass waits for the
+    // one before to be done, and is handed over as soon as it has been given.
+    glFinish();
     passes_.push_back({target, {target.viewport}});
     applyPass();
     drawing();
     for (const auto& [order, postponed] : std::exchange(passes_.back().later, {})) postponed();
     flush();
+    glFlush();
     passes_.pop_back();
     if (passes_.empty()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -7,6 +7,10 @@
 #include "engine/scene/RenderTexture.h"
 #include "tests/support/EngineTest.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace engine;
 
 namespace {
@@ -258,6 +262,38 @@ TEST_F(RenderTest, TheCacheKnowsAFileUnderAnyNameAndDropsOnlyWhatIsUnused) {
     EXPECT_NE(textures().load("second/a.png"), held);
     textures().dropUnused();
     EXPECT_EQ(textures().getCount(), 1u);
+}
+
+TEST_F(RenderTest, APictureDrawnFromGoesBackWhenReleasedThoughTheDrawingWasStillUnderWay) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "counts what the C library's allocator has handed out";
+#else
+    const auto allocated = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<double>(info.uordblks + info.hblkhd);
+    };
+    constexpr int kSide = 1024;
+    const Ref<RenderTexture> canvas = RenderTexture::create(2 * kSide, 2 * kSide);
+    // Many blended layers over a large canvas keep the drawing busy well after they are given;
+    // then another pass draws something else, which lets go of the picture.
+    const auto layers = [&](Texture* picture, int count) {
+        canvas->paint([&](Renderer& renderer) {
+            for (int layer = 0; layer < count; ++layer) {
+                renderer.drawQuad({picture}, makeQuad({}, {{}, {2.0f * kSide, 2.0f * kSide}},
+                                                      {0, 0, 1, 1}, premultiplied(kWhite, 0.5f)));
+            }
+        });
+    };
+    const Ref<Texture> other = make<Texture>(Image(1, 1, kGreen));
+    // The same kinds of draw once before, so that what the renderer keeps for them is counted.
+    layers(make<Texture>(Image(kSide, kSide, kRed)), 1);
+    layers(other, 1);
+    renderer().finish();
+    const double before = allocated();
+    layers(make<Texture>(Image(kSide, kSide, kRed)), 40);
+    layers(other, 1);
+    EXPECT_LT(allocated() - before, kSide * kSide * sizeof(Rgba) / 2.0);
+#endif
 }
 
 TEST_F(RenderTest, BadPicturesAndShadersGiveNullAndOneLogLine) {
