@@ -71,6 +71,13 @@ constexpr const char* kHeadwear = "headwear";
 
 bool MakeUpScene::init() {
     gridWanted = true;
+    // What she wears from the decoration station, the glitter's pattern as large as the screen,
+    // is decoded side by side with the rest of the station.
+    const GameData& data = *GameData::getInstance();
+    if (data.getStencilIndex() != GameData::kNoStencil) {
+        GlitterClip::preparePattern(data.getStencilIndex());
+    }
+    textures().prepare({data.getDecoratePath()});
     initStation("bg/makeup.jpg");
     initTool(
         {.table = "makeup/MakeConfig.csv", .startPage = kGlossPage, .marginBottom = kStripMargin});

@@ -19,11 +19,21 @@ constexpr std::uint8_t kPickedOpacity = 150;
 /// Long enough for the station to have changed the section's picture.
 constexpr float kRebuildDelay = 0.85f;
 
+/// The mask of the hair as it is before any change. A station's pickers read it alike and never
+/// write it, so they share one picture while any of them holds it, instead of decoding one each.
+Ref<Image> initialMask() {
+    static Weak<Image> shared;
+    if (Image* mask = shared.get()) return mask;
+    Ref<Image> mask = Image::load(kInitialMask);
+    shared = mask;
+    return mask;
+}
+
 }  // namespace
 
 void HairPicker::dataRefresh() {
     mask_ = GameData::getInstance()->getPixelMask();
-    if (!mask_) mask_ = Image::load(kInitialMask);
+    if (!mask_) mask_ = initialMask();
     if (!requireArmature(*this, kWrongModelForParts)) return;
     const std::vector<std::string> fragments = splitBraced(getData().boneName);
     if (fragments.empty()) return;
