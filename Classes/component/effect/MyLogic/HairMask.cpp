@@ -4,6 +4,7 @@
 #include <source_location>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/files/FileSystem.h"
 #include "engine/render/FlatPng.h"
 #include "engine/render/PictureReader.h"
@@ -19,6 +20,10 @@ constexpr int kMaskWidth = 768;
 constexpr int kMaskHeight = 1136;
 constexpr const char* kScratchFile = "testtttt.png";
 constexpr const char* kProgramKey = "ChangeToWhiteColor";
+/// Fresh memory of the mask's size costs more than drawing the mask, so a rebuild's canvas is kept
+/// for the next stroke's a while, by a timer of the model's: never past the model or the engine.
+constexpr const char* kCanvasTimer = "hair mask canvas";
+constexpr float kCanvasKeptSeconds = 5;
 
 // The section's colour comes as the sprite's tint, so that one program serves all five.
 constexpr const char* kSilhouetteShader = R"(
@@ -43,6 +48,25 @@ ShaderProgram* buildSilhouetteProgram() {
     return program;
 }
 
+/// The canvas of the last rebuild, while a timer keeps it.
+Weak<RenderTexture>& keptCanvas() {
+    static Weak<RenderTexture> canvas;
+    return canvas;
+}
+
+/// A clear canvas of the mask's size.
+RenderTexture* canvasFor(const Armature& model) {
+    Ref<RenderTexture> canvas = keptCanvas().get();
+    if (canvas) {
+        canvas->clear({});
+    } else {
+        canvas = RenderTexture::create(kMaskWidth, kMaskHeight);
+        keptCanvas() = canvas.get();
+    }
+    scheduler().scheduleOnce(&model, kCanvasTimer, kCanvasKeptSeconds, [canvas](float) {});
+    return canvas;
+}
+
 /// Reads the picture file, into `drawn` when it has the same size: that memory is already the
 /// program's, and a fresh picture's memory of this size costs more than decoding it.
 Ref<Image> readBack(const std::string& path, Ref<Image> drawn) {
@@ -57,7 +81,7 @@ Ref<Image> readBack(const std::string& path, Ref<Image> drawn) {
 }  // namespace
 
 Ref<Image> buildHairMask(const Armature& model) {
-    RenderTexture* mask = RenderTexture::create(kMaskWidth, kMaskHeight);
+    RenderTexture* mask = canvasFor(model);
     ShaderProgram* program = buildSilhouetteProgram();
     if (!program) return nullptr;
     for (const MaskSection& section : kMaskSections | std::views::reverse) {

@@ -96,30 +96,41 @@ TEST_F(HairPickerTest, AStrokeRebuildsTheMaskFromTheHairAsItThenIs) {
     }
 }
 
-TEST_F(HairPickerTest, TheRebuiltMaskReadsBackAsDrawnPixelForPixel) {
-    const Ref<Image> mask = buildHairMask(*model);
-    ASSERT_NE(mask, nullptr);
-    ASSERT_EQ(mask->getWidth(), 768);
-    ASSERT_EQ(mask->getHeight(), 1136);
-    // Each section is its picture's square of 100 points round its origin, the first over the
-    // second; the rest is clear.
-    const auto expected = [](int column, int row) {
-        const Vec2 point{column + 0.5f, 1136 - row - 0.5f};
-        for (const MaskSection& section : {kMaskSections[0], kMaskSections[1]}) {
-            const Vec2 offset = point - section.origin;
-            if (std::abs(offset.x) < 50 && std::abs(offset.y) < 50) {
-                return Rgba{section.maskColor.r, section.maskColor.g, section.maskColor.b, 255};
+TEST_F(HairPickerTest, EachRebuiltMaskReadsBackAsDrawnPixelForPixel) {
+    writePicture("short.png", 100, 40, kRed);
+    // Each section is its picture round its origin, the first over the second; the rest is clear.
+    const auto countWrongPixels = [](const Image& mask, float firstHalfHeight) {
+        int wrong = 0;
+        for (int row = 0; row < mask.getHeight(); ++row) {
+            for (int column = 0; column < mask.getWidth(); ++column) {
+                const Vec2 point{column + 0.5f, 1136 - row - 0.5f};
+                Rgba expected;
+                for (const int index : {1, 0}) {
+                    const MaskSection& section = kMaskSections[index];
+                    const Vec2 offset = point - section.origin;
+                    const float halfHeight = index == 0 ? firstHalfHeight : 50;
+                    if (std::abs(offset.x) < 50 && std::abs(offset.y) < halfHeight) {
+                        expected = {section.maskColor.r, section.maskColor.g, section.maskColor.b,
+                                    255};
+                    }
+                }
+                if (mask.getPixel(column, row) != expected) ++wrong;
             }
         }
-        return Rgba{};
+        return wrong;
     };
-    int wrong = 0;
-    for (int row = 0; row < mask->getHeight(); ++row) {
-        for (int column = 0; column < mask->getWidth(); ++column) {
-            if (mask->getPixel(column, row) != expected(column, row)) ++wrong;
-        }
-    }
-    EXPECT_EQ(wrong, 0);
+    const Ref<Image> first = buildHairMask(*model);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->getWidth(), 768);
+    ASSERT_EQ(first->getHeight(), 1136);
+    EXPECT_EQ(countWrongPixels(*first, 50), 0);
+
+    // A rebuild shows nothing of the last.
+    model->getBone("chushi_1_1")->showPicture(SpriteFrame::load("short.png"));
+    const Ref<Image> second = buildHairMask(*model);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(countWrongPixels(*second, 20), 0);
+    EXPECT_EQ(countWrongPixels(*first, 50), 0);
 }
 
 TEST_F(HairPickerTest, AFailedOrOrphanedRebuildChangesNothing) {
