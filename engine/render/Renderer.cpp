@@ -185,6 +185,7 @@ void Renderer::shutDown() {
     recorded_.clear();
     shown_.clear();
     kept_.reset();
+    overlaid_ = false;
     knowsLastFrame_ = keptIsCurrent_ = false;
     textured_ = flat_ = alphaTested_ = nullptr;
     white_ = nullptr;
@@ -220,18 +221,13 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     const bool isOwnPicture = screen.keepsPixels;
     if (screen.viewport != keptViewport_ || isOwnPicture != !kept_) {
         kept_.reset();
+        overlaid_ = false;
         knowsLastFrame_ = keptIsCurrent_ = false;
         keptViewport_ = screen.viewport;
     }
     if (!isOwnPicture && !kept_) {
-        kept_ = std::make_unique<Framebuffer>(toPixels(screen.viewport.size.width),
-                                              toPixels(screen.viewport.size.height), true);
+        kept_ = makeScreenPicture(screen.viewport.size);
         knowsLastFrame_ = keptIsCurrent_ = false;
-        // Shown 1:1, each pixel is the texel under its centre: filtering would mix in a little
-        // of the next where texture coordinates round.
-        glBindTexture(GL_TEXTURE_2D, kept_->getTexture()->id_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
     const Rect whole = isOwnPicture ? screen.viewport : Rect{{}, screen.viewport.size};
     const bool upsideDown = clipControl != nullptr && !isOwnPicture;
@@ -246,20 +242,29 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     drawInto(picture, drawing);
     bool showsKept = true;
     if (std::exchange(recording_, false)) {
-        std::vector<Rect> damage = knowsLastFrame_ ? findDamage(whole) : std::vector{whole};
-        if (damage == std::vector{whole}) {
-            // Drawn on the window at once, the frame costs no more than it would have.
-            drawInto(screen, [&] { replay(recorded_, damage, onScreen); });
+        if (drawOverUnder(screen, picture, onScreen)) {
             showsKept = false;
-            keptIsCurrent_ = isOwnPicture;
         } else {
-            if (!keptIsCurrent_) damage = {whole};
-            if (!damage.empty()) drawInto(picture, [&] { replay(recorded_, damage, {}); });
-            keptIsCurrent_ = true;
+            // The kept picture holds all but the top of the last frame.
+            if (std::exchange(overlaid_, false)) shown_.commands.resize(underCount_);
+            std::vector<Rect> damage = knowsLastFrame_ ? findDamage(whole, shown_.commands.size(),
+                                                                    recorded_.commands.size())
+                                                       : std::vector{whole};
+            if (damage == std::vector{whole}) {
+                // Drawn on the window at once, the frame costs no more than it would have.
+                drawInto(screen, [&] { replay(recorded_, damage, onScreen); });
+                showsKept = false;
+                keptIsCurrent_ = isOwnPicture;
+            } else {
+                if (!keptIsCurrent_) damage = {whole};
+                if (!damage.empty()) drawInto(picture, [&] { replay(recorded_, damage, {}); });
+                keptIsCurrent_ = true;
+            }
         }
         knowsLastFrame_ = true;
     } else {
         // Only part of the frame was recorded, but all of it is in the kept picture.
+        overlaid_ = false;
         knowsLastFrame_ = false;
         keptIsCurrent_ = true;
     }
@@ -270,10 +275,66 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     if (!showsKept || isOwnPicture) return;
     drawInto(screen, [&] {
         clear(premultiplied(kBlack, 1));
-        drawQuad({kept_->getTexture(), kBlendReplace},
-                 makeQuad({}, {{}, screen.size}, upsideDown ? Rect{0, 1, 1, -1} : Rect{0, 0, 1, 1},
-                          premultiplied(kWhite, 1)));
+        drawPicture(kept_->getTexture(), screen.size, upsideDown);
     });
+}
+
+std::unique_ptr<Framebuffer> Renderer::makeScreenPicture(const Size& size) {
+    auto picture = std::make_unique<Framebuffer>(toPixels(size.width), toPixels(size.height), true);
+    // Shown 1:1, each pixel is the texel under its centre: filtering would mix in a little of the
+    // next where texture coordinates round.
+    glBindTexture(GL_TEXTURE_2D, picture->getTexture()->id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return picture;
+}
+
+void Renderer::drawPicture(Texture* texture, const Size& size, bool upsideDown) {
+    drawQuad({texture, kBlendReplace},
+             makeQuad({}, {{}, size}, upsideDown ? Rect{0, 1, 1, -1} : Rect{0, 0, 1, 1},
+                      premultiplied(kWhite, 1)));
+}
+
+bool Renderer::drawOverUnder(const RenderTarget& screen, const RenderTarget& picture,
+                             Vec2 onScreen) {
+    // A window that keeps its pixels would need a picture more, the size of the screen.
+    if (screen.keepsPixels || !knowsLastFrame_ || recorded_.commands.size() < 2) return false;
+    const Rect& whole = picture.viewport;
+    const Command& top = recorded_.commands.back();
+    // Inside a clip the stencil has a say, and the window's stencil isn't the kept picture's.
+    if (top.kind != Command::Kind::Draw || top.state.stencilBits || top.state.shapeBit ||
+        top.box != whole) {
+        return false;
+    }
+    // A top that stays as it was costs nothing as the rest of the frame is drawn.
+    if (!keptIsCurrent_ || (!overlaid_ && !shown_.commands.empty() &&
+                            isSame(shown_, shown_.commands.back(), recorded_, top))) {
+        return false;
+    }
+    const std::size_t underCount = recorded_.commands.size() - 1;
+    const std::vector<Rect> damage =
+        findDamage(whole, overlaid_ ? underCount_ : shown_.commands.size(), underCount);
+    if (damage == std::vector{whole}) return false;
+
+    CommandList topOnly;
+    topOnly.commands.push_back(std::move(recorded_.commands.back()));
+    recorded_.commands.pop_back();
+    Command& moved = topOnly.commands.front();
+    const std::span<const Vertex> topVertices = recorded_.verticesOf(moved);
+    topOnly.vertices.assign(topVertices.begin(), topVertices.end());
+    moved.firstVertex = 0;
+    if (!damage.empty()) drawInto(picture, [&] { replay(recorded_, damage, {}); });
+    drawInto(screen, [&] {
+        clear(premultiplied(kBlack, 1));
+        drawPicture(kept_->getTexture(), screen.size, picture.upsideDown);
+        replay(topOnly, {&whole, 1}, onScreen);
+    });
+    moved.firstVertex = static_cast<std::uint32_t>(recorded_.vertices.size() - moved.vertexCount);
+    recorded_.commands.push_back(std::move(moved));
+    underCount_ = underCount;
+    overlaid_ = true;
+    keptIsCurrent_ = true;
+    return true;
 }
 
 Ref<Image> Renderer::readPixels(const RenderTarget& target) {
@@ -504,18 +565,19 @@ bool Renderer::isSame(const CommandList& first, const Command& one, const Comman
            std::memcmp(mine.data(), second.verticesOf(other).data(), mine.size_bytes()) == 0;
 }
 
-std::vector<Rect> Renderer::findDamage(const Rect& whole) {
+std::vector<Rect> Renderer::findDamage(const Rect& whole, std::size_t shownCount,
+                                       std::size_t recordedCount) {
     const SequenceDiff diff = diffSequences(
-        shown_.commands.size(), recorded_.commands.size(),
+        shownCount, recordedCount,
         [&](std::size_t old, std::size_t now) {
             return isSame(shown_, shown_.commands[old], recorded_, recorded_.commands[now]);
         },
         kMostEdits);
     std::vector<Rect> boxes;
-    for (std::size_t index = 0; index < shown_.commands.size(); ++index) {
+    for (std::size_t index = 0; index < shownCount; ++index) {
         if (diff.removed[index]) boxes.push_back(shown_.commands[index].damageBox());
     }
-    for (std::size_t index = 0; index < recorded_.commands.size(); ++index) {
+    for (std::size_t index = 0; index < recordedCount; ++index) {
         if (diff.added[index]) boxes.push_back(recorded_.commands[index].damageBox());
     }
     return gatherDamage(boxes, whole);

@@ -194,8 +194,19 @@ private:
     static void leaveOutHidden(CommandList& list, const Transform& toPixels);
     /// Draws what has been recorded of the frame so far, and the rest at once as it comes.
     void stopRecording();
-    /// The rectangles of the kept picture that the recorded frame changes.
-    std::vector<Rect> findDamage(const Rect& whole);
+    /// The rectangles that the first `recordedCount` commands of the recorded frame change, on a
+    /// picture of the first `shownCount` of the last frame.
+    std::vector<Rect> findDamage(const Rect& whole, std::size_t shownCount,
+                                 std::size_t recordedCount);
+    /// Where the frame's last command changes it all over, as a fade's veil does, draws what lies
+    /// under that command into the kept picture, only where that changed, and shows the picture
+    /// with the command drawn over it on the window. Answers whether it did: not on a window that
+    /// keeps its pixels, nor where it would draw no less.
+    bool drawOverUnder(const RenderTarget& screen, const RenderTarget& picture, Vec2 onScreen);
+    /// A picture the size of the screen's viewport, to be shown pixel for pixel.
+    static std::unique_ptr<Framebuffer> makeScreenPicture(const Size& size);
+    /// Draws the texture over all of the target, pixel for pixel, as it is.
+    void drawPicture(Texture* texture, const Size& size, bool upsideDown);
     static bool isSame(const CommandList& first, const Command& one, const CommandList& second,
                        const Command& other);
     void clearColour(Rgba color);
@@ -220,6 +231,10 @@ private:
     bool keptIsCurrent_ = false;
     /// Where the screen was last drawn, in the window's pixels.
     Rect keptViewport_;
+    /// Whether the last frame's top command was drawn on the window over the kept picture, which
+    /// then holds only the frame's first `underCount_` commands.
+    bool overlaid_ = false;
+    std::size_t underCount_ = 0;
     /// Whether `shown_` holds all of the last frame.
     bool knowsLastFrame_ = false;
     bool recording_ = false;

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -59,6 +60,26 @@ protected:
 
 TEST_P(KeptScreenTest, ShowsEveryStationAsIfDrawnWhole) {
     expectEveryStationAsIfDrawnWhole();
+}
+
+TEST_P(KeptScreenTest, DrawsOnlyTheVeilAnewWhileAStationFadesOut) {
+    expectAsIfDrawnWhole("model 2\nenter DecorateScene\nwait 1");
+    // The station stands still under the veil, whose every pixel changes: the kept picture holds
+    // the station, and each frame shows it with the veil drawn over it, not the station anew.
+    play("tool 3 2");
+    const Size frame = getViewport().size;
+    int fading = 0;
+    for (int shot = 0; shot < 40; ++shot) {
+        play("wait 0.02");
+        renderer().takePixelCount();
+        shoot();
+        const double screens = renderer().takePixelCount().total() / frame.width / frame.height;
+        if (!dynamic_cast<FadeTransition*>(director().getRunningScene())) continue;
+        ++fading;
+        EXPECT_LT(screens, 3) << "frame " << shot;
+    }
+    EXPECT_GT(fading, 20);
+    expectAsIfDrawnWhole("wait 0.02");
 }
 
 TEST_P(KeptScreenTest, ShowsEveryStationAsIfDrawnWholeOnAWindowThatKeepsItsPixels) {
