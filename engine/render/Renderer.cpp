@@ -338,19 +338,24 @@ bool Renderer::drawOverUnder(const RenderTarget& screen, const RenderTarget& pic
 }
 
 Ref<Image> Renderer::readPixels(const RenderTarget& target) {
+    const Size& size = target.viewport.size;
+    Ref<Image> image = make<Image>(toPixels(size.width), toPixels(size.height));
+    readPixels(target, *image);
+    return image;
+}
+
+void Renderer::readPixels(const RenderTarget& target, Image& image) {
     const Rect& box = target.viewport;
-    Ref<Image> image = make<Image>(toPixels(box.size.width), toPixels(box.size.height));
     drawInto(target, [&] {
-        glReadPixels(toPixels(box.minX()), toPixels(box.minY()), image->getWidth(),
-                     image->getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, image->getPixels().data());
+        glReadPixels(toPixels(box.minX()), toPixels(box.minY()), image.getWidth(),
+                     image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, image.getPixels().data());
     });
-    image->flipVertically();
-    for (Rgba& pixel : image->getPixels()) {
+    image.flipVertically();
+    for (Rgba& pixel : image.getPixels()) {
         if (pixel.a == 0 || pixel.a == kOpaque) continue;
         const float gain = static_cast<float>(kOpaque) / pixel.a;
         pixel = {toByte(pixel.r * gain), toByte(pixel.g * gain), toByte(pixel.b * gain), pixel.a};
     }
-    return image;
 }
 
 void Renderer::finish() {

@@ -99,6 +99,8 @@ public:
     /// The next frame is drawn whole.
     void forgetScreen() { keptIsCurrent_ = false; }
     Ref<Image> readPixels(const RenderTarget& target);
+    /// The same into a picture of the target's size.
+    void readPixels(const RenderTarget& target, Image& image);
     /// Waits until the card has done all it was given.
     void finish();
     /// The pending OpenGL error code, or 0.

@@ -92,6 +92,10 @@ Ref<Image> RenderTexture::readImage() const {
     return renderer().readPixels(framebuffer_->getTarget());
 }
 
+void RenderTexture::readImage(Image& into) const {
+    renderer().readPixels(framebuffer_->getTarget(), into);
+}
+
 bool RenderTexture::saveToFile(const std::string& name) const {
     return readImage()->savePng(files().getWritablePath() + name);
 }

@@ -37,6 +37,8 @@ public:
     /// mipmaps.
     Sprite* createCroppedSprite(bool shrinksSmoothly) const;
     Ref<Image> readImage() const;
+    /// The same into a picture of the texture's size, whose memory may already be the program's.
+    void readImage(Image& into) const;
     /// Writes a PNG with alpha under that name into the writable folder.
     bool saveToFile(const std::string& name) const;
 

@@ -1,7 +1,10 @@
 #include "Classes/component/effect/MyLogic/HairMask.h"
 
+#include <algorithm>
+#include <array>
 #include <ranges>
 #include <source_location>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
@@ -20,10 +23,11 @@ constexpr int kMaskWidth = 768;
 constexpr int kMaskHeight = 1136;
 constexpr const char* kScratchFile = "testtttt.png";
 constexpr const char* kProgramKey = "ChangeToWhiteColor";
-/// Fresh memory of the mask's size costs more than drawing the mask, so a rebuild's canvas is kept
-/// for the next stroke's a while, by a timer of the model's: never past the model or the engine.
-constexpr const char* kCanvasTimer = "hair mask canvas";
-constexpr float kCanvasKeptSeconds = 5;
+/// Fresh memory of the mask's size costs more than drawing the mask, so what a rebuild draws in and
+/// reads into is kept for the next stroke's a while, by a timer of the model's: never past the
+/// model or the engine.
+constexpr const char* kWorkspaceTimer = "hair mask workspace";
+constexpr float kWorkspaceKeptSeconds = 5;
 
 // The section's colour comes as the sprite's tint, so that one program serves all five.
 constexpr const char* kSilhouetteShader = R"(
@@ -48,23 +52,39 @@ ShaderProgram* buildSilhouetteProgram() {
     return program;
 }
 
-/// The canvas of the last rebuild, while a timer keeps it.
-Weak<RenderTexture>& keptCanvas() {
-    static Weak<RenderTexture> canvas;
-    return canvas;
-}
+/// The canvas and the last masks of a model's rebuilds. A mask that only the workspace still holds,
+/// handed back by the game state and every picker, takes the next rebuild's pixels.
+struct Workspace : Object {
+    Ref<RenderTexture> canvas = RenderTexture::create(kMaskWidth, kMaskHeight);
+    /// The newest first. The game state holds the newest, and a picker the one it was last given,
+    /// until its next touch.
+    std::array<Ref<Image>, 2> masks;
 
-/// A clear canvas of the mask's size.
-RenderTexture* canvasFor(const Armature& model) {
-    Ref<RenderTexture> canvas = keptCanvas().get();
-    if (canvas) {
-        canvas->clear({});
-    } else {
-        canvas = RenderTexture::create(kMaskWidth, kMaskHeight);
-        keptCanvas() = canvas.get();
+    /// A picture of the mask's size that nothing else holds.
+    Ref<Image> takeFreeMask() {
+        for (Ref<Image>& mask : masks) {
+            if (mask && mask->getReferenceCount() == 1) return std::exchange(mask, nullptr);
+        }
+        return make<Image>(kMaskWidth, kMaskHeight);
     }
-    scheduler().scheduleOnce(&model, kCanvasTimer, kCanvasKeptSeconds, [canvas](float) {});
-    return canvas;
+    void keep(Ref<Image> mask) {
+        std::ranges::rotate(masks, masks.end() - 1);
+        masks.front() = std::move(mask);
+    }
+};
+
+/// The workspace of the last rebuild, cleared, while a timer keeps it.
+Ref<Workspace> workspaceFor(const Armature& model) {
+    static Weak<Workspace> kept;
+    Ref<Workspace> workspace = kept.get();
+    if (workspace) {
+        workspace->canvas->clear({});
+    } else {
+        workspace = make<Workspace>();
+        kept = workspace.get();
+    }
+    scheduler().scheduleOnce(&model, kWorkspaceTimer, kWorkspaceKeptSeconds, [workspace](float) {});
+    return workspace;
 }
 
 /// Reads the picture file, into `drawn` when it has the same size: that memory is already the
@@ -81,7 +101,8 @@ Ref<Image> readBack(const std::string& path, Ref<Image> drawn) {
 }  // namespace
 
 Ref<Image> buildHairMask(const Armature& model) {
-    RenderTexture* mask = canvasFor(model);
+    const Ref<Workspace> workspace = workspaceFor(model);
+    RenderTexture& canvas = *workspace->canvas;
     ShaderProgram* program = buildSilhouetteProgram();
     if (!program) return nullptr;
     for (const MaskSection& section : kMaskSections | std::views::reverse) {
@@ -91,11 +112,14 @@ Ref<Image> buildHairMask(const Armature& model) {
         silhouette->setProgram(program);
         silhouette->setColor(section.maskColor);
         silhouette->setPosition(section.origin + display->getPosition());
-        mask->drawNode(*silhouette);
+        canvas.drawNode(*silhouette);
     }
     // The mask is a few flat colours, which a run-length PNG writes and reads back the fastest.
     const std::string path = files().getWritablePath() + kScratchFile;
-    const Ref<Image> drawn = mask->readImage();
+    const Ref<Image> drawn = workspace->takeFreeMask();
+    canvas.readImage(*drawn);
     if (!files().write(path, encodeFlatPng(*drawn))) return nullptr;
-    return readBack(path, drawn);
+    Ref<Image> mask = readBack(path, drawn);
+    if (mask) workspace->keep(mask);
+    return mask;
 }

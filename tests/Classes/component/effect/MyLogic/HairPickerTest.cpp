@@ -119,18 +119,25 @@ TEST_F(HairPickerTest, EachRebuiltMaskReadsBackAsDrawnPixelForPixel) {
         }
         return wrong;
     };
-    const Ref<Image> first = buildHairMask(*model);
+    Ref<Image> first = buildHairMask(*model);
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->getWidth(), 768);
     ASSERT_EQ(first->getHeight(), 1136);
     EXPECT_EQ(countWrongPixels(*first, 50), 0);
 
-    // A rebuild shows nothing of the last.
+    // A rebuild shows nothing of the last, and changes no mask that is still held.
     model->getBone("chushi_1_1")->showPicture(SpriteFrame::load("short.png"));
     const Ref<Image> second = buildHairMask(*model);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(countWrongPixels(*second, 20), 0);
     EXPECT_EQ(countWrongPixels(*first, 50), 0);
+
+    first = nullptr;
+    model->getBone("chushi_1_1")->showPicture(SpriteFrame::load("red.png"));
+    const Ref<Image> third = buildHairMask(*model);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(countWrongPixels(*third, 50), 0);
+    EXPECT_EQ(countWrongPixels(*second, 20), 0);
 }
 
 TEST_F(HairPickerTest, AFailedOrOrphanedRebuildChangesNothing) {
