@@ -95,6 +95,12 @@ void DecorateScene::toolBegin(Tool* tool) {
     currentTool_ = tool;
     // The pattern shows after some moves of the sprayer, by when its large picture is decoded.
     if (isAt(tool, kSprayer) && glitterReady) GlitterClip::preparePattern(itemIndex);
+    // A decoration is put on when it is let go.
+    for (int decoration = 1; decoration <= kDecorations; ++decoration) {
+        if (isAt(tool, {kDecorationPage, decoration})) {
+            textures().prepare({decorationPicture(decoration)});
+        }
+    }
     if (offersItems(tool)) openGridFor(*tool);
     if (isAt(tool, kNextTool)) hideGrid();
 }
@@ -168,12 +174,16 @@ void DecorateScene::putOnDecoration(int decoration) {
         if (Tool* tool = toolAt({kDecorationPage, index})) tool->setVisible(index != decoration);
     }
     if (const Bone* bone = findBone("decorate")) {
-        wear(*bone, format("%s/decorate_%d/1.png", getMakeUpRootPath().c_str(), decoration));
+        wear(*bone, decorationPicture(decoration));
     }
     for (const Flourish& flourish : kFlourishes) {
         if (flourish.decoration != decoration) continue;
         playParticles(flourish.file, flourish.place, flourish.seconds);
     }
+}
+
+std::string DecorateScene::decorationPicture(int decoration) {
+    return format("%s/decorate_%d/1.png", getMakeUpRootPath().c_str(), decoration);
 }
 
 void DecorateScene::wear(const Bone& bone, const std::string& picture) {

@@ -40,6 +40,7 @@ private:
     void doParticleAniamtion() { playPowderBurstWithSound(); }
     /// Its tool leaves the strip, and the other two are there again.
     void putOnDecoration(int decoration);
+    std::string decorationPicture(int decoration);
     /// Shows the picture on the head in place of the last one, and records it.
     void wear(const engine::Bone& bone, const std::string& picture);
     /// Particles that emit for that long from a design point, and then go away.
