@@ -41,6 +41,12 @@ void main() {
 /// Where the card can turn what it draws upside down, with the rules of rasterising turned too.
 PFNGLCLIPCONTROLEXTPROC clipControl = nullptr;
 
+/// Where the card can copy pixels from one framebuffer to another, turning them over on the way.
+using BlitFramebuffer = void(GL_APIENTRYP)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint,
+                                           GLbitfield, GLenum);
+BlitFramebuffer blitFramebuffer = nullptr;
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+
 /// Beyond this, the frames are taken to differ wholly between their common start and end.
 constexpr std::size_t kMostEdits = 2000;
 
@@ -174,6 +180,12 @@ void Renderer::start() {
         extensions && std::strstr(extensions, "GL_EXT_clip_control")
             ? reinterpret_cast<PFNGLCLIPCONTROLEXTPROC>(SDL_GL_GetProcAddress("glClipControlEXT"))
             : nullptr;
+    // Copying between framebuffers is part of OpenGL ES 3.
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    blitFramebuffer =
+        version && std::strstr(version, "OpenGL ES 3")
+            ? reinterpret_cast<BlitFramebuffer>(SDL_GL_GetProcAddress("glBlitFramebuffer"))
+            : nullptr;
     glDisable(GL_DITHER);
     glEnableVertexAttribArray(ShaderProgram::kPosition);
     glEnableVertexAttribArray(ShaderProgram::kTexCoord);
@@ -185,7 +197,7 @@ void Renderer::shutDown() {
     recorded_.clear();
     shown_.clear();
     kept_.reset();
-    overlaid_ = false;
+    overlaid_ = keptIsWindow_ = false;
     knowsLastFrame_ = keptIsCurrent_ = false;
     textured_ = flat_ = alphaTested_ = nullptr;
     white_ = nullptr;
@@ -219,11 +231,12 @@ void Renderer::drawInto(const RenderTarget& target, const Drawing& drawing) {
 void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     // A screen that keeps its pixels from one frame to the next is its own kept picture.
     const bool isOwnPicture = screen.keepsPixels;
-    if (screen.viewport != keptViewport_ || isOwnPicture != !kept_) {
+    if (screen.viewport != keptViewport_ || isOwnPicture != keptIsWindow_) {
         kept_.reset();
         overlaid_ = false;
         knowsLastFrame_ = keptIsCurrent_ = false;
         keptViewport_ = screen.viewport;
+        keptIsWindow_ = isOwnPicture;
     }
     if (!isOwnPicture && !kept_) {
         kept_ = makeScreenPicture(screen.viewport.size);
@@ -231,10 +244,7 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     }
     const Rect whole = isOwnPicture ? screen.viewport : Rect{{}, screen.viewport.size};
     const bool upsideDown = clipControl != nullptr && !isOwnPicture;
-    const RenderTarget picture =
-        isOwnPicture
-            ? screen
-            : RenderTarget{screen.size, whole, kept_->getTarget().framebuffer, nullptr, upsideDown};
+    const RenderTarget picture = isOwnPicture ? screen : keptTarget(screen);
     const Vec2 onScreen = isOwnPicture ? Vec2{} : screen.viewport.origin;
 
     recorded_.clear();
@@ -246,7 +256,8 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
             showsKept = false;
         } else {
             // The kept picture holds all but the top of the last frame.
-            if (std::exchange(overlaid_, false)) shown_.commands.resize(underCount_);
+            const bool wasOverlaid = std::exchange(overlaid_, false);
+            if (wasOverlaid) shown_.commands.resize(underCount_);
             std::vector<Rect> damage = knowsLastFrame_ ? findDamage(whole, shown_.commands.size(),
                                                                     recorded_.commands.size())
                                                        : std::vector{whole};
@@ -257,7 +268,18 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
                 keptIsCurrent_ = isOwnPicture;
             } else {
                 if (!keptIsCurrent_) damage = {whole};
-                if (!damage.empty()) drawInto(picture, [&] { replay(recorded_, damage, {}); });
+                if (isOwnPicture && wasOverlaid) {
+                    // The window still shows the fade's top over what the fade's picture holds.
+                    if (!damage.empty()) {
+                        drawInto(keptTarget(screen),
+                                 [&] { replay(recorded_, damage, -screen.viewport.origin); });
+                    }
+                    drawInto(screen, [&] {
+                        drawPicture(kept_->getTexture(), screen.size, clipControl != nullptr);
+                    });
+                } else if (!damage.empty()) {
+                    drawInto(picture, [&] { replay(recorded_, damage, {}); });
+                }
                 keptIsCurrent_ = true;
             }
         }
@@ -268,6 +290,8 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
         knowsLastFrame_ = false;
         keptIsCurrent_ = true;
     }
+    // On a window that keeps its pixels, the fade's picture goes with the fade.
+    if (isOwnPicture && !overlaid_) kept_.reset();
     std::swap(shown_, recorded_);
     recorded_.clear();
     for (Command& command : shown_.commands) command.material = {};
@@ -277,6 +301,14 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
         clear(premultiplied(kBlack, 1));
         drawPicture(kept_->getTexture(), screen.size, upsideDown);
     });
+}
+
+RenderTarget Renderer::keptTarget(const RenderTarget& screen) const {
+    return {screen.size,
+            {{}, screen.viewport.size},
+            kept_->getTarget().framebuffer,
+            nullptr,
+            clipControl != nullptr};
 }
 
 std::unique_ptr<Framebuffer> Renderer::makeScreenPicture(const Size& size) {
@@ -295,10 +327,25 @@ void Renderer::drawPicture(Texture* texture, const Size& size, bool upsideDown) 
                       premultiplied(kWhite, 1)));
 }
 
+void Renderer::copyWindowToKept(const RenderTarget& screen) {
+    if (!kept_) kept_ = makeScreenPicture(screen.viewport.size);
+    const RenderTarget target = keptTarget(screen);
+    drawInto(target, [&] {
+        const Rect& from = screen.viewport;
+        const GLint width = toPixels(from.size.width);
+        const GLint height = toPixels(from.size.height);
+        glBindFramebuffer(kReadFramebuffer, screen.framebuffer);
+        // The kept picture is stored the way the window's framebuffer is, top row first.
+        blitFramebuffer(toPixels(from.minX()), toPixels(from.minY()), toPixels(from.maxX()),
+                        toPixels(from.maxY()), 0, target.upsideDown ? height : 0, width,
+                        target.upsideDown ? 0 : height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(kReadFramebuffer, target.framebuffer);
+    });
+}
+
 bool Renderer::drawOverUnder(const RenderTarget& screen, const RenderTarget& picture,
                              Vec2 onScreen) {
-    // A window that keeps its pixels would need a picture more, the size of the screen.
-    if (screen.keepsPixels || !knowsLastFrame_ || recorded_.commands.size() < 2) return false;
+    if (!knowsLastFrame_ || recorded_.commands.size() < 2) return false;
     const Rect& whole = picture.viewport;
     const Command& top = recorded_.commands.back();
     // Inside a clip the stencil has a say, and the window's stencil isn't the kept picture's.
@@ -307,14 +354,19 @@ bool Renderer::drawOverUnder(const RenderTarget& screen, const RenderTarget& pic
         return false;
     }
     // A top that stays as it was costs nothing as the rest of the frame is drawn.
-    if (!keptIsCurrent_ || (!overlaid_ && !shown_.commands.empty() &&
-                            isSame(shown_, shown_.commands.back(), recorded_, top))) {
+    if (!overlaid_ && !shown_.commands.empty() &&
+        isSame(shown_, shown_.commands.back(), recorded_, top)) {
         return false;
     }
     const std::size_t underCount = recorded_.commands.size() - 1;
     const std::vector<Rect> damage =
-        findDamage(whole, overlaid_ ? underCount_ : shown_.commands.size(), underCount);
-    if (damage == std::vector{whole}) return false;
+        keptIsCurrent_
+            ? findDamage(whole, overlaid_ ? underCount_ : shown_.commands.size(), underCount)
+            : std::vector{whole};
+    // What lies under the top is drawn on the window and copied from there into the kept picture
+    // where the window holds the last frame whole, or where it changed all over anyway.
+    const bool underOnWindow = damage == std::vector{whole} || (screen.keepsPixels && !overlaid_);
+    if (underOnWindow && !blitFramebuffer) return false;
 
     CommandList topOnly;
     topOnly.commands.push_back(std::move(recorded_.commands.back()));
@@ -323,12 +375,22 @@ bool Renderer::drawOverUnder(const RenderTarget& screen, const RenderTarget& pic
     const std::span<const Vertex> topVertices = recorded_.verticesOf(moved);
     topOnly.vertices.assign(topVertices.begin(), topVertices.end());
     moved.firstVertex = 0;
-    if (!damage.empty()) drawInto(picture, [&] { replay(recorded_, damage, {}); });
-    drawInto(screen, [&] {
-        clear(premultiplied(kBlack, 1));
-        drawPicture(kept_->getTexture(), screen.size, picture.upsideDown);
-        replay(topOnly, {&whole, 1}, onScreen);
-    });
+    if (underOnWindow) {
+        if (!damage.empty()) drawInto(screen, [&] { replay(recorded_, damage, onScreen); });
+        copyWindowToKept(screen);
+        drawInto(screen, [&] { replay(topOnly, {&whole, 1}, onScreen); });
+    } else {
+        const Vec2 intoKept = screen.keepsPixels ? -screen.viewport.origin : Vec2{};
+        if (!damage.empty()) {
+            drawInto(keptTarget(screen), [&] { replay(recorded_, damage, intoKept); });
+        }
+        drawInto(screen, [&] {
+            // Outside the viewport, a window that keeps its pixels still has its bars.
+            if (!screen.keepsPixels) clear(premultiplied(kBlack, 1));
+            drawPicture(kept_->getTexture(), screen.size, clipControl != nullptr);
+            replay(topOnly, {&whole, 1}, onScreen);
+        });
+    }
     moved.firstVertex = static_cast<std::uint32_t>(recorded_.vertices.size() - moved.vertexCount);
     recorded_.commands.push_back(std::move(moved));
     underCount_ = underCount;

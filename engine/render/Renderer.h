@@ -202,11 +202,17 @@ private:
                                  std::size_t recordedCount);
     /// Where the frame's last command changes it all over, as a fade's veil does, draws what lies
     /// under that command into the kept picture, only where that changed, and shows the picture
-    /// with the command drawn over it on the window. Answers whether it did: not on a window that
-    /// keeps its pixels, nor where it would draw no less.
+    /// with the command drawn over it on the window. Where the window holds what lies under, or
+    /// that changed all over, it is drawn there and copied into the kept picture, which a window
+    /// that keeps its pixels has only for the length of the fade. Answers whether it did: not
+    /// where that copy is needed and the card can't make it.
     bool drawOverUnder(const RenderTarget& screen, const RenderTarget& picture, Vec2 onScreen);
     /// A picture the size of the screen's viewport, to be shown pixel for pixel.
     static std::unique_ptr<Framebuffer> makeScreenPicture(const Size& size);
+    /// The kept picture as a target that draws like the screen.
+    RenderTarget keptTarget(const RenderTarget& screen) const;
+    /// Copies what the screen's viewport shows into the kept picture, made if there is none.
+    void copyWindowToKept(const RenderTarget& screen);
     /// Draws the texture over all of the target, pixel for pixel, as it is.
     void drawPicture(Texture* texture, const Size& size, bool upsideDown);
     static bool isSame(const CommandList& first, const Command& one, const CommandList& second,
@@ -228,8 +234,10 @@ private:
     const std::vector<ShaderProgram::Uniform>* uniforms_ = nullptr;
 
     /// The screen's picture, the size of its viewport. A frame that changes almost everywhere is
-    /// drawn on the window instead, and the kept picture falls behind.
+    /// drawn on the window instead, and the kept picture falls behind. A window that keeps its
+    /// pixels is its own picture, and has this one only while a fade's top is drawn over it.
     std::unique_ptr<Framebuffer> kept_;
+    bool keptIsWindow_ = false;
     bool keptIsCurrent_ = false;
     /// Where the screen was last drawn, in the window's pixels.
     Rect keptViewport_;

@@ -55,6 +55,34 @@ protected:
         EXPECT_LT(expectAsIfDrawnWhole("up\nwait 0.5"), 0.5);
     }
 
+    void expectOnlyTheVeilDrawnAnewInAFade() {
+        expectAsIfDrawnWhole("model 2\nenter DecorateScene\nwait 1");
+        // Each station stands still under the veil, whose every pixel changes: the kept picture
+        // holds the station, and each frame shows it with the veil drawn over it, not the station
+        // anew. Only the first frame of the make-up station under the veil draws it whole.
+        play("tool 3 2");
+        const Size frame = getViewport().size;
+        int fading = 0;
+        int drawnWhole = 0;
+        for (int shot = 0; shot < 300; ++shot) {
+            play("wait 0.02");
+            // Now and then, the picture must be the one drawn whole.
+            if (fading % 16 == 8) expectAsIfDrawnWhole("");
+            renderer().takePixelCount();
+            shoot();
+            const double screens = renderer().takePixelCount().total() / frame.width / frame.height;
+            if (!dynamic_cast<FadeTransition*>(director().getRunningScene())) {
+                if (fading) break;
+                continue;
+            }
+            ++fading;
+            drawnWhole += screens >= 3;
+        }
+        EXPECT_GT(fading, 40);
+        EXPECT_LE(drawnWhole, 1);
+        expectAsIfDrawnWhole("wait 0.02");
+    }
+
     bool windowKeepsPixels_ = false;
 };
 
@@ -62,24 +90,13 @@ TEST_P(KeptScreenTest, ShowsEveryStationAsIfDrawnWhole) {
     expectEveryStationAsIfDrawnWhole();
 }
 
-TEST_P(KeptScreenTest, DrawsOnlyTheVeilAnewWhileAStationFadesOut) {
-    expectAsIfDrawnWhole("model 2\nenter DecorateScene\nwait 1");
-    // The station stands still under the veil, whose every pixel changes: the kept picture holds
-    // the station, and each frame shows it with the veil drawn over it, not the station anew.
-    play("tool 3 2");
-    const Size frame = getViewport().size;
-    int fading = 0;
-    for (int shot = 0; shot < 40; ++shot) {
-        play("wait 0.02");
-        renderer().takePixelCount();
-        shoot();
-        const double screens = renderer().takePixelCount().total() / frame.width / frame.height;
-        if (!dynamic_cast<FadeTransition*>(director().getRunningScene())) continue;
-        ++fading;
-        EXPECT_LT(screens, 3) << "frame " << shot;
-    }
-    EXPECT_GT(fading, 20);
-    expectAsIfDrawnWhole("wait 0.02");
+TEST_P(KeptScreenTest, DrawsOnlyTheVeilAnewWhileAStationFadesOutAndTheNextIn) {
+    expectOnlyTheVeilDrawnAnewInAFade();
+}
+
+TEST_P(KeptScreenTest, DrawsOnlyTheVeilAnewInAFadeOnAWindowThatKeepsItsPixels) {
+    windowKeepsPixels_ = true;
+    expectOnlyTheVeilDrawnAnewInAFade();
 }
 
 TEST_P(KeptScreenTest, ShowsEveryStationAsIfDrawnWholeOnAWindowThatKeepsItsPixels) {
