@@ -11,6 +11,7 @@
 #include "Classes/scene/MixWaterScene.h"
 #include "Classes/scene/StyleScene.h"
 #include "Classes/scene/WashScene.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "framework/layers/PopDialog.h"
@@ -23,7 +24,14 @@ constexpr float kFadeSeconds = 1;
 
 template <class Destination>
 Scene* fadeInto() {
-    return FadeTransition::create(kFadeSeconds, Destination::scene());
+    // Most of a station's pictures are needed only for their sizes until it is first drawn, so
+    // their pixels are decoded side by side while it is built.
+    Scene* destination = nullptr;
+    {
+        const TextureCache::Batch pictures;
+        destination = Destination::scene();
+    }
+    return FadeTransition::create(kFadeSeconds, destination);
 }
 
 }  // namespace

@@ -467,6 +467,8 @@ void Renderer::drawQuad(const Material& material, const Quad& quad) {
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices) {
     if (vertices.empty()) return;
+    if (material.texture) material.texture->awaitPixels();
+    if (material.secondTexture) material.secondTexture->awaitPixels();
     const Pass& pass = passes_.back();
     const RenderTarget& target = pass.target;
     const Rect box = boxAround(vertices);

@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/PictureReader.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,26 @@ Texture::Texture(const TexturePixels& picture)
     giveUpTexelsIfClear();
 }
 
+Ref<Texture> Texture::makeUnfilled(int width, int height) {
+    Ref<Texture> texture(new Texture(width, height, nullptr));
+    texture->giveUpTexelsIfClear();
+    texture->unfilled_ = true;
+    return texture;
+}
+
+void Texture::fillWith(const TexturePixels& picture) {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE,
+                 picture.coverage.getBounds().isEmpty() ? nullptr : picture.pixels.get().data());
+    storedTexels_ = static_cast<std::size_t>(picture.width) * picture.height;
+    unfilled_ = false;
+    opaque_ = picture.opaque;
+    coverage_ = picture.coverage;
+    touch();
+    giveUpTexelsIfClear();
+}
+
 Texture::Texture(const Image& image) : Texture(image.getWidth(), image.getHeight()) {
     fill([&](std::span<Rgba> rows, int top) {
         std::ranges::copy(image.getPixels().subspan(top * image.getWidth(), rows.size()),
@@ -139,7 +160,12 @@ void Texture::generateMipmaps() {
     mipmapped_ = true;
 }
 
+void Texture::finishBatch() {
+    textures().finishBatch();
+}
+
 std::size_t Texture::getStoredBytes() const {
+    awaitPixels();
     // The smaller levels add a third.
     const std::size_t level = storedTexels_ * sizeof(Rgba);
     return mipmapped_ ? level + level / 3 : level;

@@ -42,12 +42,26 @@ public:
 
     Size getSize() const { return size_; }
     /// Whether every texel is known to be opaque.
-    bool isOpaque() const { return opaque_; }
-    const Coverage& getCoverage() const { return coverage_; }
+    bool isOpaque() const {
+        awaitPixels();
+        return opaque_;
+    }
+    const Coverage& getCoverage() const {
+        awaitPixels();
+        return coverage_;
+    }
     /// Never the same for two textures, even once one has gone.
     std::uint64_t getSerial() const { return serial_; }
     /// Goes up whenever the pixels may have changed.
-    std::uint64_t getVersion() const { return version_; }
+    std::uint64_t getVersion() const {
+        awaitPixels();
+        return version_;
+    }
+    /// A picture loaded in a batch of the texture cache has only its size until the batch ends;
+    /// anything that draws it or asks what it shows first has the batch's pixels put in.
+    void awaitPixels() const {
+        if (unfilled_) finishBatch();
+    }
     /// Makes it shrink smoothly. Its sides must be powers of two. The smaller levels are taken
     /// from what it holds now: drawing into it later leaves them behind.
     void generateMipmaps();
@@ -59,6 +73,13 @@ private:
     friend class Framebuffer;
     friend class Renderer;
     friend class RenderTexture;
+    friend class TextureCache;
+
+    /// At its size, showing nothing until `fillWith` gives it its pixels.
+    static Ref<Texture> makeUnfilled(int width, int height);
+    /// Takes over a picture of its size.
+    void fillWith(const TexturePixels& picture);
+    static void finishBatch();
 
     /// With the picture's pixels, or undefined content for none.
     Texture(int width, int height, const Rgba* pixels);
@@ -75,6 +96,7 @@ private:
     Size size_;
     bool opaque_ = false;
     bool mipmapped_ = false;
+    bool unfilled_ = false;
     std::size_t storedTexels_ = 0;
     Coverage coverage_;
 };

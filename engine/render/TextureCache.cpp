@@ -22,11 +22,42 @@ Texture* TextureCache::load(const std::string& name) {
         } else {
             reportBadFile(name);
         }
+    } else if (batches_ > 0) {
+        auto reader = PictureReader::open(name);
+        if (!reader) return nullptr;
+        texture = Texture::makeUnfilled(reader->getWidth(), reader->getHeight());
+        workers_.decode(path, std::move(reader));
+        unfinished_.push_back({name, path, texture});
     } else {
         texture = Texture::load(name);
     }
     if (texture) byPath_[path] = texture;
     return texture;
+}
+
+TextureCache::Batch::Batch() {
+    ++textures().batches_;
+}
+
+TextureCache::Batch::~Batch() {
+    if (--textures().batches_ == 0) textures().finishBatch();
+}
+
+void TextureCache::finishBatch() {
+    for (Unfinished& picture : std::exchange(unfinished_, {})) {
+        auto pixels = workers_.take(picture.path);
+        if (pixels && *pixels) {
+            picture.texture->fillWith(**pixels);
+        } else {
+            // It keeps its size and shows nothing; the next load reads the file again.
+            picture.texture->unfilled_ = false;
+            reportBadFile(picture.name);
+            if (const auto cached = byPath_.find(picture.path);
+                cached != byPath_.end() && cached->second == picture.texture) {
+                byPath_.erase(cached);
+            }
+        }
+    }
 }
 
 void TextureCache::prepare(const std::vector<std::string>& names) {
@@ -49,6 +80,7 @@ void TextureCache::loadLater(const std::string& name, std::function<void(Texture
 }
 
 void TextureCache::clear() {
+    unfinished_.clear();
     workers_.stop();
     byPath_.clear();
 }

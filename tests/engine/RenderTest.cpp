@@ -321,6 +321,29 @@ TEST_F(RenderTest, BadPicturesAndShadersGiveNullAndOneLogLine) {
     EXPECT_EQ(countLogged("Cannot compile"), 1);
 }
 
+/// The picture drawn alone into a texture of its own.
+Ref<Image> drawnAlone(Texture* texture) {
+    RenderTexture* screen = RenderTexture::create(220, 220);
+    Sprite* sprite = Sprite::create(SpriteFrame::of(texture));
+    sprite->setPosition({110, 110});
+    screen->drawNode(*sprite);
+    return screen->readImage();
+}
+
+/// That a texture from the cache is in every way what reading its file alone makes.
+void expectSameAsLoadedAlone(Texture* cached, const std::string& name) {
+    const Ref<Texture> alone = Texture::load(name);
+    ASSERT_NE(cached, nullptr);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(cached->getSize(), alone->getSize());
+    EXPECT_EQ(cached->isOpaque(), alone->isOpaque());
+    EXPECT_EQ(cached->getStoredBytes(), alone->getStoredBytes());
+    EXPECT_EQ(cached->getCoverage().getPatches(), alone->getCoverage().getPatches());
+    EXPECT_EQ(cached->getCoverage().getOpaquePatches(), alone->getCoverage().getOpaquePatches());
+    EXPECT_TRUE(
+        std::ranges::equal(drawnAlone(cached)->getPixels(), drawnAlone(alone)->getPixels()));
+}
+
 TEST_F(RenderTest, APicturePreparedAheadLoadsAndFailsJustAsItWouldHave) {
     corners({});
     const std::string whole = *files().read("corners.png");
@@ -343,27 +366,44 @@ TEST_F(RenderTest, APicturePreparedAheadLoadsAndFailsJustAsItWouldHave) {
     EXPECT_EQ(textures().load("short.png"), nullptr);
     EXPECT_EQ(std::ranges::count(missingFiles, "short.png"), 2);
 
-    const auto drawn = [](Texture* texture) {
-        RenderTexture* screen = RenderTexture::create(220, 220);
-        Sprite* sprite = Sprite::create(SpriteFrame::of(texture));
-        sprite->setPosition({110, 110});
-        screen->drawNode(*sprite);
-        return screen->readImage();
-    };
     for (const std::string& name : good) {
         SCOPED_TRACE(name);
-        Texture* prepared = textures().load(name);
-        const Ref<Texture> unprepared = Texture::load(name);
-        ASSERT_NE(prepared, nullptr);
-        ASSERT_NE(unprepared, nullptr);
-        EXPECT_EQ(prepared->getSize(), unprepared->getSize());
-        EXPECT_EQ(prepared->isOpaque(), unprepared->isOpaque());
-        EXPECT_EQ(prepared->getStoredBytes(), unprepared->getStoredBytes());
-        EXPECT_EQ(prepared->getCoverage().getPatches(), unprepared->getCoverage().getPatches());
-        EXPECT_EQ(prepared->getCoverage().getOpaquePatches(),
-                  unprepared->getCoverage().getOpaquePatches());
-        EXPECT_TRUE(
-            std::ranges::equal(drawn(prepared)->getPixels(), drawn(unprepared)->getPixels()));
+        expectSameAsLoadedAlone(textures().load(name), name);
+    }
+}
+
+TEST_F(RenderTest, APictureLoadedInABatchHasItsSizeAtOnceAndItsPixelsBeforeAnythingIsDrawn) {
+    corners({});
+    const std::string whole = *files().read("corners.png");
+    // None of them loaded before.
+    writeFile("batched.png", whole);
+    writePicture("opaque.png", 70, 50, kBlue);
+    writePicture("clear.png", 90, 40, {});
+    writeFile("short.png", whole.substr(0, whole.size() / 2));
+    const std::vector<std::string> good{"batched.png", "opaque.png", "clear.png"};
+    missingFiles.clear();
+    std::vector<Texture*> batched;
+    Ref<Image> drawnInBatch;
+    {
+        const TextureCache::Batch batch;
+        EXPECT_EQ(textures().load("absent.png"), nullptr);
+        for (const std::string& name : good) batched.push_back(textures().load(name));
+        // Its header holds, so it is only found damaged once its pixels are read.
+        EXPECT_NE(textures().load("short.png"), nullptr);
+        EXPECT_EQ(missingFiles, std::vector<std::string>{"absent.png"});
+        EXPECT_EQ(batched[0]->getSize(), Texture::load("batched.png")->getSize());
+        drawnInBatch = drawnAlone(batched[0]);
+    }
+    EXPECT_EQ(missingFiles, (std::vector<std::string>{"absent.png", "short.png"}));
+    EXPECT_EQ(textures().load("short.png"), nullptr);
+    EXPECT_EQ(std::ranges::count(missingFiles, "short.png"), 2);
+
+    EXPECT_TRUE(std::ranges::equal(drawnInBatch->getPixels(),
+                                   drawnAlone(Texture::load("batched.png"))->getPixels()));
+    for (std::size_t index = 0; index < good.size(); ++index) {
+        SCOPED_TRACE(good[index]);
+        EXPECT_EQ(textures().load(good[index]), batched[index]);
+        expectSameAsLoadedAlone(batched[index], good[index]);
     }
 }
 
