@@ -290,7 +290,7 @@ TEST_F(RenderTest, APictureDrawnFromGoesBackWhenReleasedThoughTheDrawingWasStill
     layers(other, 1);
     renderer().finish();
     const double before = allocated();
-    layers(make<Texture>(Image(kSide, kSide, kRed)), 40);
+    layers(make<Texture>(Image(kSide, kSide, kRed)), 400);
     layers(other, 1);
     EXPECT_LT(allocated() - before, kSide * kSide * sizeof(Rgba) / 2.0);
 #endif
