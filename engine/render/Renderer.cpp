@@ -199,13 +199,16 @@ void Renderer::shutDown() {
     kept_.reset();
     overlaid_ = keptIsWindow_ = false;
     knowsLastFrame_ = keptIsCurrent_ = false;
+    ahead_.reset();
+    aheadRecorded_.clear();
     textured_ = flat_ = alphaTested_ = nullptr;
     white_ = nullptr;
     ready_ = false;
 }
 
 void Renderer::drawInto(const RenderTarget& target, const Drawing& drawing) {
-    // What the screen has recorded so far may show this target, as it is now.
+    // What the screen has recorded so far may show this target, as it is now. So may what it has
+    // drawn ahead, which is then given up.
     if (records()) stopRecording();
     flush();
     // The software renderer starts a frame of its own whenever one is asked for while the last is
@@ -233,6 +236,7 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     const bool isOwnPicture = screen.keepsPixels;
     if (screen.viewport != keptViewport_ || isOwnPicture != keptIsWindow_) {
         kept_.reset();
+        ahead_.reset();
         overlaid_ = false;
         knowsLastFrame_ = keptIsCurrent_ = false;
         keptViewport_ = screen.viewport;
@@ -248,10 +252,14 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     const Vec2 onScreen = isOwnPicture ? Vec2{} : screen.viewport.origin;
 
     recorded_.clear();
+    aheadRecorded_.clear();
+    drewAhead_ = false;
     recording_ = true;
     drawInto(picture, drawing);
     bool showsKept = true;
-    if (std::exchange(recording_, false)) {
+    const bool recordedAll = std::exchange(recording_, false);
+    if (recordedAll) {
+        if (!drewAhead_ && ahead_) takeAheadPicture(whole);
         if (drawOverUnder(screen, picture, onScreen)) {
             showsKept = false;
         } else {
@@ -295,6 +303,11 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     std::swap(shown_, recorded_);
     recorded_.clear();
     for (Command& command : shown_.commands) command.material = {};
+    if (recordedAll && drewAhead_) {
+        drawAheadPicture(screen, whole);
+    } else {
+        ahead_.reset();
+    }
 
     if (!showsKept || isOwnPicture) return;
     drawInto(screen, [&] {
@@ -303,12 +316,67 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     });
 }
 
-RenderTarget Renderer::keptTarget(const RenderTarget& screen) const {
+RenderTarget Renderer::pictureTarget(const Framebuffer& picture, const RenderTarget& screen) const {
     return {screen.size,
             {{}, screen.viewport.size},
-            kept_->getTarget().framebuffer,
+            picture.getTarget().framebuffer,
             nullptr,
             clipControl != nullptr};
+}
+
+void Renderer::drawAhead(float share, const Drawing& drawing) {
+    if (!records() || drawsAhead_) return;
+    drewAhead_ = true;
+    aheadShare_ = std::clamp(share, 0.0f, 1.0f);
+    aheadRecorded_ = recorded_;
+    // What the drawing puts off is drawn at its end, into what is drawn ahead.
+    auto later = std::exchange(passes_.back().later, {});
+    drawsAhead_ = true;
+    drawing();
+    for (const auto& [order, postponed] : std::exchange(passes_.back().later, {})) postponed();
+    drawsAhead_ = false;
+    passes_.back().later = std::move(later);
+}
+
+void Renderer::drawAheadPicture(const RenderTarget& screen, const Rect& whole) {
+    Ahead& ahead = ahead_ ? *ahead_ : ahead_.emplace();
+    if (!ahead.picture) ahead.picture = makeScreenPicture(screen.viewport.size);
+    const float height = whole.size.height;
+    const float rows = std::max(ahead.rows, std::min(std::ceil(aheadShare_ * height), height));
+    // What changed where the picture is drawn, and the next rows.
+    std::vector<Rect> rects;
+    if (ahead.rows > 0) {
+        const Rect drawn{whole.origin, {whole.size.width, ahead.rows}};
+        for (const Rect& rect : findDamage(whole, ahead.shown, ahead.shown.commands.size(),
+                                           aheadRecorded_, aheadRecorded_.commands.size())) {
+            if (const Rect part = rect.intersection(drawn); !part.isEmpty()) rects.push_back(part);
+        }
+    }
+    if (rows > ahead.rows) {
+        rects.push_back(
+            {{whole.minX(), whole.minY() + ahead.rows}, {whole.size.width, rows - ahead.rows}});
+    }
+    if (!rects.empty()) {
+        const Vec2 intoPicture = screen.keepsPixels ? -screen.viewport.origin : Vec2{};
+        drawInto(pictureTarget(*ahead.picture, screen),
+                 [&] { replay(aheadRecorded_, rects, intoPicture); });
+    }
+    ahead.rows = rows;
+    std::swap(ahead.shown, aheadRecorded_);
+    aheadRecorded_.clear();
+    for (Command& command : ahead.shown.commands) command.material = {};
+}
+
+void Renderer::takeAheadPicture(const Rect& whole) {
+    Ahead ahead = std::move(*ahead_);
+    ahead_.reset();
+    if (ahead.rows < whole.size.height) return;
+    // Whatever the window shows now, each frame of the fade's second half shows the kept picture
+    // with the fade's top over it.
+    kept_ = std::move(ahead.picture);
+    shown_ = std::move(ahead.shown);
+    underCount_ = shown_.commands.size();
+    overlaid_ = knowsLastFrame_ = true;
 }
 
 std::unique_ptr<Framebuffer> Renderer::makeScreenPicture(const Size& size) {
@@ -429,6 +497,7 @@ unsigned Renderer::takeError() {
 }
 
 void Renderer::clear(Rgba color) {
+    if (dropsDrawing()) return;
     if (records()) {
         record({.kind = Command::Kind::Clear, .clearColor = color});
         return;
@@ -451,6 +520,7 @@ void Renderer::clearColour(Rgba color) {
 }
 
 void Renderer::clearStencil() {
+    if (dropsDrawing()) return;
     if (records()) {
         record({.kind = Command::Kind::ClearStencil});
         return;
@@ -466,7 +536,7 @@ void Renderer::drawQuad(const Material& material, const Quad& quad) {
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices) {
-    if (vertices.empty()) return;
+    if (vertices.empty() || dropsDrawing()) return;
     if (material.texture) material.texture->awaitPixels();
     if (material.secondTexture) material.secondTexture->awaitPixels();
     const Pass& pass = passes_.back();
@@ -577,6 +647,7 @@ void Renderer::CommandList::clear() {
 
 void Renderer::record(Command command, std::span<const Vertex> vertices,
                       std::span<const std::uint16_t> indices) {
+    CommandList& list = drawsAhead_ ? aheadRecorded_ : recorded_;
     const Pass& pass = passes_.back();
     command.state = pass.state;
     const Rect scissor = wholePixelsOf(pass.state.scissor);
@@ -594,16 +665,15 @@ void Renderer::record(Command command, std::span<const Vertex> vertices,
             command.secondTextureVersion = material.secondTexture->getVersion();
         }
         command.blend = material.blend;
-        command.firstVertex = static_cast<std::uint32_t>(recorded_.vertices.size());
+        command.firstVertex = static_cast<std::uint32_t>(list.vertices.size());
         command.vertexCount = static_cast<std::uint32_t>(indices.size());
-        for (const std::uint16_t index : indices) recorded_.vertices.push_back(vertices[index]);
+        for (const std::uint16_t index : indices) list.vertices.push_back(vertices[index]);
         // Rasterising lights the pixels whose centres the triangles cover; a pixel more on each
         // side leaves rounding no say.
-        const Rect drawn =
-            pointsToPixels(pass.target).apply(boxAround(recorded_.verticesOf(command)));
+        const Rect drawn = pointsToPixels(pass.target).apply(boxAround(list.verticesOf(command)));
         command.box = wholePixelsOf(drawn, 1).intersection(scissor);
         if (command.box.isEmpty()) {
-            recorded_.vertices.resize(command.firstVertex);
+            list.vertices.resize(command.firstVertex);
             return;
         }
     } else {
@@ -614,9 +684,9 @@ void Renderer::record(Command command, std::span<const Vertex> vertices,
              command.secondTexture, command.secondTextureVersion, command.program, command.blend,
              command.clearColor);
     for (const ShaderProgram::Uniform& uniform : command.uniforms) hash.add(uniform);
-    for (const Vertex& vertex : recorded_.verticesOf(command)) hash.add(vertex);
+    for (const Vertex& vertex : list.verticesOf(command)) hash.add(vertex);
     command.hash = hash.value;
-    recorded_.commands.push_back(std::move(command));
+    list.commands.push_back(std::move(command));
 }
 
 bool Renderer::isSame(const CommandList& first, const Command& one, const CommandList& second,
@@ -634,20 +704,21 @@ bool Renderer::isSame(const CommandList& first, const Command& one, const Comman
            std::memcmp(mine.data(), second.verticesOf(other).data(), mine.size_bytes()) == 0;
 }
 
-std::vector<Rect> Renderer::findDamage(const Rect& whole, std::size_t shownCount,
-                                       std::size_t recordedCount) {
+std::vector<Rect> Renderer::findDamage(const Rect& whole, const CommandList& before,
+                                       std::size_t beforeCount, const CommandList& now,
+                                       std::size_t nowCount) {
     const SequenceDiff diff = diffSequences(
-        shownCount, recordedCount,
-        [&](std::size_t old, std::size_t now) {
-            return isSame(shown_, shown_.commands[old], recorded_, recorded_.commands[now]);
+        beforeCount, nowCount,
+        [&](std::size_t old, std::size_t next) {
+            return isSame(before, before.commands[old], now, now.commands[next]);
         },
         kMostEdits);
     std::vector<Rect> boxes;
-    for (std::size_t index = 0; index < shownCount; ++index) {
-        if (diff.removed[index]) boxes.push_back(shown_.commands[index].damageBox());
+    for (std::size_t index = 0; index < beforeCount; ++index) {
+        if (diff.removed[index]) boxes.push_back(before.commands[index].damageBox());
     }
-    for (std::size_t index = 0; index < recordedCount; ++index) {
-        if (diff.added[index]) boxes.push_back(recorded_.commands[index].damageBox());
+    for (std::size_t index = 0; index < nowCount; ++index) {
+        if (diff.added[index]) boxes.push_back(now.commands[index].damageBox());
     }
     return gatherDamage(boxes, whole);
 }

@@ -98,6 +98,12 @@ public:
     void drawScreen(const RenderTarget& screen, const Drawing& drawing);
     /// The next frame is drawn whole.
     void forgetScreen() { keptIsCurrent_ = false; }
+    /// Only in the drawing of `drawScreen`: what the frames to come will draw is what this one has
+    /// drawn so far with `drawing` over it, as a fade's incoming scene. It is not shown now, but
+    /// drawn, `share` of it by this frame, into a picture of its own, and kept up to date there
+    /// where it changes; the first frame that no longer draws ahead takes that picture for its
+    /// kept one, once it is whole, and then needs to draw only what differs from it.
+    void drawAhead(float share, const Drawing& drawing);
     Ref<Image> readPixels(const RenderTarget& target);
     /// The same into a picture of the target's size.
     void readPixels(const RenderTarget& target, Image& image);
@@ -186,6 +192,9 @@ private:
     };
 
     bool records() const { return recording_ && passes_.size() == 1; }
+    /// What is drawn ahead once the frame has stopped recording is not drawn at all: the frame
+    /// gives up the picture drawn ahead.
+    bool dropsDrawing() const { return drawsAhead_ && !recording_ && passes_.size() == 1; }
     void record(Command command, std::span<const Vertex> vertices = {},
                 std::span<const std::uint16_t> indices = {});
     /// Draws the commands inside each of their rectangles, which are moved by the offset on the
@@ -196,10 +205,16 @@ private:
     static void leaveOutHidden(CommandList& list, const Transform& toPixels);
     /// Draws what has been recorded of the frame so far, and the rest at once as it comes.
     void stopRecording();
-    /// The rectangles that the first `recordedCount` commands of the recorded frame change, on a
-    /// picture of the first `shownCount` of the last frame.
+    /// The rectangles that the first `nowCount` commands of `now` change, on a picture of the
+    /// first `beforeCount` of `before`.
+    static std::vector<Rect> findDamage(const Rect& whole, const CommandList& before,
+                                        std::size_t beforeCount, const CommandList& now,
+                                        std::size_t nowCount);
+    /// Of the last frame, on the recorded one.
     std::vector<Rect> findDamage(const Rect& whole, std::size_t shownCount,
-                                 std::size_t recordedCount);
+                                 std::size_t recordedCount) const {
+        return findDamage(whole, shown_, shownCount, recorded_, recordedCount);
+    }
     /// Where the frame's last command changes it all over, as a fade's veil does, draws what lies
     /// under that command into the kept picture, only where that changed, and shows the picture
     /// with the command drawn over it on the window. Where the window holds what lies under, or
@@ -210,7 +225,14 @@ private:
     /// A picture the size of the screen's viewport, to be shown pixel for pixel.
     static std::unique_ptr<Framebuffer> makeScreenPicture(const Size& size);
     /// The kept picture as a target that draws like the screen.
-    RenderTarget keptTarget(const RenderTarget& screen) const;
+    RenderTarget keptTarget(const RenderTarget& screen) const {
+        return pictureTarget(*kept_, screen);
+    }
+    RenderTarget pictureTarget(const Framebuffer& picture, const RenderTarget& screen) const;
+    /// Brings the picture drawn ahead up to what this frame drew ahead, and as far as its share.
+    void drawAheadPicture(const RenderTarget& screen, const Rect& whole);
+    /// Makes the picture drawn ahead, if it is whole, the kept picture of the last frame.
+    void takeAheadPicture(const Rect& whole);
     /// Copies what the screen's viewport shows into the kept picture, made if there is none.
     void copyWindowToKept(const RenderTarget& screen);
     /// Draws the texture over all of the target, pixel for pixel, as it is.
@@ -250,6 +272,22 @@ private:
     bool recording_ = false;
     CommandList recorded_;
     CommandList shown_;
+
+    /// What frames to come will draw, kept in a picture of the screen's size while a frame draws
+    /// ahead. The picture holds `shown` in its first `rows` rows of pixels, and nothing yet in the
+    /// rest.
+    struct Ahead {
+        std::unique_ptr<Framebuffer> picture;
+        CommandList shown;
+        float rows = 0;
+    };
+    std::optional<Ahead> ahead_;
+    /// Whether `drawAhead` is drawing, and whether it has in this frame.
+    bool drawsAhead_ = false;
+    bool drewAhead_ = false;
+    float aheadShare_ = 0;
+    /// What `drawAhead` has recorded in this frame.
+    CommandList aheadRecorded_;
     Ref<ShaderProgram> textured_;
     Ref<ShaderProgram> flat_;
     Ref<ShaderProgram> alphaTested_;

@@ -24,6 +24,13 @@ float FadeTransition::getVeil() const {
 }
 
 void FadeTransition::draw(const DrawContext& context) {
+    // The incoming scene is drawn ahead over most of the first half, a band at a time, so that the
+    // middle of the fade need not draw all of it in one frame.
+    if (!showsIncoming()) {
+        constexpr float kDrawnAheadBy = 0.75f;
+        context.renderer.drawAhead(2 * elapsed_ / duration_ / kDrawnAheadBy,
+                                   [&] { incoming_->render(context); });
+    }
     if (Scene* shown = showsIncoming() ? incoming_ : outgoing_) shown->render(context);
     context.renderer.drawQuad({}, makeQuad(context.transform, {{}, getContentSize()}, {},
                                            premultiplied(veilColor_, getVeil())));

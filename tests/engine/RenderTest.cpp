@@ -4,6 +4,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
 #include "engine/scene/RenderTexture.h"
 #include "tests/support/EngineTest.h"
 
@@ -184,6 +186,50 @@ TEST_F(RenderTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
         renderer().forgetScreen();
         const Ref<Image> whole = capture();
         EXPECT_TRUE(std::ranges::equal(tracked->getPixels(), whole->getPixels()));
+    }
+}
+
+TEST_F(RenderTest, AFadeDrawsTheIncomingSceneAheadAndShowsItAsIfDrawnWhole) {
+    const Rect viewport{{}, director().getVisibleSize()};
+    const double screen = viewport.size.width * viewport.size.height;
+    show(ColorLayer::create({90, 30, 30, 255}));
+    for (const bool keepsPixels : {false, true}) {
+        SCOPED_TRACE(keepsPixels ? "on a window that keeps its pixels" : "into a kept picture");
+        const auto shoot = [&] {
+            director().draw(viewport, keepsPixels);
+            return renderer().readPixels({viewport.size, viewport});
+        };
+        // Drawn whole, the incoming scene costs four screens; a sprite in it moves all along.
+        Scene* incoming = Scene::create();
+        for (int layer = 0; layer < 4; ++layer) {
+            incoming->addChild(ColorLayer::create({20, 40, 60, 100}));
+        }
+        Sprite* moving = corners({100, 60});
+        incoming->addChild(moving);
+        // The first frame on a window is drawn whole.
+        shoot();
+        director().replaceScene(FadeTransition::create(1, incoming));
+        // A frame drawn whole makes the kept picture anew, so only the first frames of the fade's
+        // sixty, which show the outgoing scene, and the one after it are compared with one.
+        double most = 0;
+        int frames = 0;
+        bool fading = true;
+        while (fading) {
+            step();
+            moving->setPosition(moving->getPosition() + Vec2{4, 12});
+            renderer().takePixelCount();
+            const Ref<Image> tracked = shoot();
+            most = std::max(most, renderer().takePixelCount().total() / screen);
+            fading = dynamic_cast<FadeTransition*>(director().getRunningScene()) != nullptr;
+            if (frames++ < 25 || !fading) {
+                renderer().forgetScreen();
+                EXPECT_TRUE(std::ranges::equal(tracked->getPixels(), shoot()->getPixels()))
+                    << "frame " << frames;
+            }
+        }
+        EXPECT_GT(frames, 50);
+        // The kept picture and the veil, what moves, and a band of the incoming scene.
+        EXPECT_LT(most, 2.8);
     }
 }
 
