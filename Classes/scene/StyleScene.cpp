@@ -63,6 +63,7 @@ bool StyleScene::init() {
     initStation("bg/hair_style.jpg");
     initData();
     initTool({.table = "hair_style/styleConfig.csv", .startPage = kStartPage});
+    if (model_) prepareHairMask(*model_);
     return true;
 }
 

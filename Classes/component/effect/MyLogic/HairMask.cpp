@@ -100,6 +100,16 @@ Ref<Image> readBack(const std::string& path, Ref<Image> drawn) {
 
 }  // namespace
 
+void prepareHairMask(const Armature& model) {
+    ShaderProgram* program = buildSilhouetteProgram();
+    const Sprite* display = model.getDisplay<Sprite>(kMaskSections.front().bone);
+    Sprite* silhouette = display ? Sprite::create(display->getFrame()) : nullptr;
+    RenderTexture* target = RenderTexture::create(1, 1);
+    if (!program || !silhouette || !target) return;
+    silhouette->setProgram(program);
+    target->drawNode(*silhouette);
+}
+
 Ref<Image> buildHairMask(const Armature& model) {
     const Ref<Workspace> workspace = workspaceFor(model);
     RenderTexture& canvas = *workspace->canvas;

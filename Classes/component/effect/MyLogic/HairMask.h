@@ -31,3 +31,7 @@ inline constexpr std::array<MaskSection, 5> kMaskSections{{
 /// Draws a mask of the model's hair as it is now, writes it to the scratch file and reads it back.
 /// Null when the file can't be written or read.
 engine::Ref<engine::Image> buildHairMask(const engine::Armature& model);
+
+/// Has the software renderer build the mask's program for drawing, which the first rebuild would
+/// otherwise do, in a frame of its own.
+void prepareHairMask(const engine::Armature& model);
