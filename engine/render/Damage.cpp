@@ -28,6 +28,21 @@ double costOfMerging(const Rect& first, const Rect& second) {
            areaOf(first.intersection(second));
 }
 
+/// The parts of `rect` outside `hole`: the rows above and below it, then what is left and right.
+std::vector<Rect> partsOutside(const Rect& rect, const Rect& hole) {
+    std::vector<Rect> parts;
+    const auto add = [&](Vec2 from, Vec2 to) {
+        if (to.x > from.x && to.y > from.y) parts.push_back(Rect::between(from, to));
+    };
+    add({rect.minX(), rect.minY()}, {rect.maxX(), std::min(hole.minY(), rect.maxY())});
+    add({rect.minX(), std::max(hole.maxY(), rect.minY())}, {rect.maxX(), rect.maxY()});
+    const float low = std::max(rect.minY(), hole.minY());
+    const float high = std::min(rect.maxY(), hole.maxY());
+    add({rect.minX(), low}, {std::min(hole.minX(), rect.maxX()), high});
+    add({std::max(hole.maxX(), rect.minX()), low}, {rect.maxX(), high});
+    return parts;
+}
+
 Rect toWholePixels(const Rect& box) {
     return Rect::between({std::floor(box.minX()), std::floor(box.minY())},
                          {std::ceil(box.maxX()), std::ceil(box.maxY())});
@@ -105,7 +120,6 @@ std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole
         const Rect inside = toWholePixels(box).intersection(whole);
         if (!inside.isEmpty()) rects.push_back(inside);
     }
-    // Overlapping rectangles always merge, so that none is drawn twice.
     const auto mergeWhile = [&](auto&& worth) {
         for (bool merged = true; merged;) {
             merged = false;
@@ -119,9 +133,27 @@ std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole
             }
         }
     };
+    // Near ones merge, whether they overlap or not. Of two that still overlap, as a strip along a
+    // side and one across the screen, the smaller then gives up what the larger holds: one round
+    // both would add much.
     mergeWhile([](const Rect& first, const Rect& second) {
-        return !first.intersection(second).isEmpty() || costOfMerging(first, second) <= kCheapArea;
+        return costOfMerging(first, second) <= kCheapArea;
     });
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::size_t first = 0; first < rects.size() && !cut; ++first) {
+            for (std::size_t second = first + 1; second < rects.size() && !cut; ++second) {
+                if (rects[first].intersection(rects[second]).isEmpty()) continue;
+                const bool firstIsSmaller = areaOf(rects[first]) < areaOf(rects[second]);
+                const std::size_t smaller = firstIsSmaller ? first : second;
+                const Rect larger = rects[firstIsSmaller ? second : first];
+                const std::vector<Rect> parts = partsOutside(rects[smaller], larger);
+                rects.erase(rects.begin() + static_cast<long>(smaller));
+                rects.insert(rects.end(), parts.begin(), parts.end());
+                cut = true;
+            }
+        }
+    }
     while (rects.size() > kMostRectangles) {
         double least = std::numeric_limits<double>::infinity();
         std::size_t bestFirst = 0, bestSecond = 1;
@@ -133,6 +165,7 @@ std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole
         }
         rects[bestFirst] = unionOf(rects[bestFirst], rects[bestSecond]);
         rects.erase(rects.begin() + static_cast<long>(bestSecond));
+        // What that one now overlaps merges with it, so that nothing is drawn twice.
         mergeWhile([](const Rect& first, const Rect& second) {
             return !first.intersection(second).isEmpty();
         });

@@ -54,6 +54,12 @@ TEST(ScreenDamageTest, DamageIsAFewRectanglesThatDontOverlap) {
               (std::vector<Rect>{{0, 0, 50, 50}}));
     EXPECT_EQ(gatherDamage({{0, 0, 640, 400}, {0, 500, 640, 300}}, whole),
               std::vector<Rect>{whole});
+    // A strip down a side and one across the screen that overlap: one round both would be most
+    // of the screen, so the smaller keeps only what lies outside the larger.
+    EXPECT_EQ(gatherDamage({{546, 296, 94, 616}, {0, 114, 640, 317}}, whole),
+              (std::vector<Rect>{{0, 114, 640, 317}, {546, 431, 94, 481}}));
+    EXPECT_EQ(gatherDamage({{100, 100, 300, 300}, {200, 0, 100, 960}}, whole),
+              (std::vector<Rect>{{200, 0, 100, 960}, {100, 100, 100, 300}, {300, 100, 100, 300}}));
 
     std::vector<Rect> scattered;
     for (int index = 0; index < 40; ++index) {
