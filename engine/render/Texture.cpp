@@ -69,15 +69,12 @@ Ref<Texture> Texture::load(const std::string& name) {
 }
 
 Texture::Texture(const TexturePixels& picture)
-    : Texture(picture.width, picture.height,
-              picture.coverage.getBounds().isEmpty() ? nullptr : picture.pixels.get().data()) {
-    opaque_ = picture.opaque;
-    coverage_ = picture.coverage;
-    giveUpTexelsIfClear();
+    : Texture(picture.width, picture.height, Unstored{}) {
+    store(picture);
 }
 
 Ref<Texture> Texture::makeUnfilled(int width, int height) {
-    Ref<Texture> texture(new Texture(width, height, nullptr));
+    Ref<Texture> texture(new Texture(width, height, Unstored{}));
     texture->giveUpTexelsIfClear();
     texture->unfilled_ = true;
     return texture;
@@ -85,15 +82,21 @@ Ref<Texture> Texture::makeUnfilled(int width, int height) {
 
 void Texture::fillWith(const TexturePixels& picture) {
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE,
-                 picture.coverage.getBounds().isEmpty() ? nullptr : picture.pixels.get().data());
-    storedTexels_ = static_cast<std::size_t>(picture.width) * picture.height;
+    store(picture);
     unfilled_ = false;
+    touch();
+}
+
+void Texture::store(const TexturePixels& picture) {
     opaque_ = picture.opaque;
     coverage_ = picture.coverage;
-    touch();
-    giveUpTexelsIfClear();
+    if (coverage_.getBounds().isEmpty()) {
+        giveUpTexelsIfClear();
+        return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.pixels.get().data());
+    storedTexels_ = static_cast<std::size_t>(picture.width) * picture.height;
 }
 
 Texture::Texture(const Image& image) : Texture(image.getWidth(), image.getHeight()) {
@@ -104,9 +107,12 @@ Texture::Texture(const Image& image) : Texture(image.getWidth(), image.getHeight
     });
 }
 
-Texture::Texture(int width, int height) : Texture(width, height, nullptr) {}
+Texture::Texture(int width, int height) : Texture(width, height, Unstored{}) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    storedTexels_ = static_cast<std::size_t>(width) * height;
+}
 
-Texture::Texture(int width, int height, const Rgba* pixels)
+Texture::Texture(int width, int height, Unstored)
     : serial_(nextSerial()),
       size_{static_cast<float>(width), static_cast<float>(height)},
       coverage_(width, height) {
@@ -116,8 +122,6 @@ Texture::Texture(int width, int height, const Rgba* pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    storedTexels_ = static_cast<std::size_t>(width) * height;
 }
 
 Texture::~Texture() {

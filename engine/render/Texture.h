@@ -81,8 +81,13 @@ private:
     void fillWith(const TexturePixels& picture);
     static void finishBatch();
 
-    /// With the picture's pixels, or undefined content for none.
-    Texture(int width, int height, const Rgba* pixels);
+    /// Named on the card and set up, with no texels yet.
+    struct Unstored {};
+    Texture(int width, int height, Unstored);
+    /// Stores a picture of its size, or one clear texel for a picture with nothing to show: the
+    /// software renderer clears all that a texture stores as it makes it, so a placeholder at its
+    /// whole size costs as much fresh memory as the picture. The texture must be bound.
+    void store(const TexturePixels& picture);
     /// Has `read` fill one band of rows after another, and takes each over.
     bool fill(const std::function<bool(std::span<Rgba> rows, int top)>& read);
     /// Once the coverage is known; the texture must be bound.
