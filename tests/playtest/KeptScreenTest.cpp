@@ -59,7 +59,7 @@ protected:
         expectAsIfDrawnWhole("model 2\nenter DecorateScene\nwait 1");
         // Each station stands still under the veil, whose every pixel changes: the kept picture
         // holds the station, and each frame shows it with the veil drawn over it, not the station
-        // anew, and the incoming scene is drawn ahead a band a frame, so no frame draws it whole.
+        // anew, so no frame draws it whole.
         play("tool 3 2");
         const Size frame = getViewport().size;
         int fading = 0;
