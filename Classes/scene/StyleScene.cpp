@@ -289,7 +289,14 @@ void StyleScene::fadeBoneSkinIn(const std::string& part, float seconds) {
 
 void StyleScene::showSections(bool shown) {
     for (int n = 1; n <= kHairSections; ++n) {
-        if (Bone* bone = findBone(partBone(n))) bone->setOpacity(shown ? kOpaque : 0);
+        Node* display = findDisplay(partBone(n));
+        if (!display) continue;
+        display->stopAllActions();
+        if (shown) {
+            display->setOpacity(kOpaque);
+        } else {
+            fadeBoneSkinOut(partBone(n), kPieceLeaveSeconds);
+        }
     }
 }
 

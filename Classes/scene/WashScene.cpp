@@ -165,9 +165,8 @@ void WashScene::toolBegin(Tool* tool) {
 }
 
 void WashScene::soakHair() {
-    fadeBoneSkinIn(kWater, kQuickFade);
+    fadeBoneSkinOver(kWater, {kDryHair}, kQuickFade);
     fadeBoneSkinOut(kWetHair, kSlowFade);
-    fadeBoneSkinOut(kDryHair, kQuickFade);
     fadeBoneSkinIn(kUnwashedHair, kSlowFade);
     playEffect("hairwash/morewater.mp3", kWaterSoundLength);
 }
@@ -246,13 +245,10 @@ void WashScene::moveUpdate(float /*seconds*/) {
     if (dryState != DryState::Drying || !isDamp || dryTimer <= 1) return;
 
     if (isBoneShow(kUnwashedHair)) {
-        fadeBoneSkinOut(kUnwashedHair, kQuickFade);
-        fadeBoneSkinIn(kWetHair, kQuickFade);
+        fadeBoneSkinOver(kWetHair, {kUnwashedHair}, kQuickFade);
         dryTimer = 0;
     } else if (isBoneShow(kWetHair)) {
-        fadeBoneSkinOut(kWater, kQuickFade);
-        fadeBoneSkinOut(kWetHair, kQuickFade);
-        fadeBoneSkinIn(kDryHair, kQuickFade);
+        fadeBoneSkinOver(kDryHair, {kWater, kWetHair}, kQuickFade);
         dryTimer = 0;
     }
 }

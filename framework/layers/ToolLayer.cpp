@@ -97,14 +97,47 @@ void ToolLayer::showBone(const std::string& bone) {
     if (Node* display = findDisplay(bone)) display->setOpacity(kOpaque);
 }
 
+namespace {
+
+/// Fades a shown display out after the wait; a painting darkens as it goes.
+void fadeDisplayOut(Node& display, float wait, float seconds) {
+    if (const auto* painting = dynamic_cast<ScribbleNode*>(&display)) {
+        animateDisplay(*painting->getCanvas()->getSprite(),
+                       sequence(delay(wait), together(fadeOut(seconds), tintTo(seconds, kBlack))));
+    } else {
+        animateDisplay(display, sequence(delay(wait), fadeOut(seconds)));
+    }
+}
+
+}  // namespace
+
 void ToolLayer::fadeBoneSkinOut(const std::string& bone, float seconds) {
     Node* display = findDisplay(bone);
-    if (!display || display->getOpacity() == 0) return;
-    if (const auto* painting = dynamic_cast<ScribbleNode*>(display)) {
-        animateDisplay(*painting->getCanvas()->getSprite(),
-                       together(fadeOut(seconds), tintTo(seconds, kBlack)));
-    } else {
-        animateDisplay(*display, fadeOut(seconds));
+    if (display && display->getOpacity() > 0) fadeDisplayOut(*display, 0, seconds);
+}
+
+void ToolLayer::fadeBoneSkinOver(const std::string& bone,
+                                 std::initializer_list<const char*> replaced, float seconds) {
+    const Bone* incoming = findBone(bone);
+    std::vector<std::pair<Node*, bool>> going;
+    bool anyAbove = false;
+    for (const char* name : replaced) {
+        const Bone* other = findBone(name);
+        Node* display = other ? other->getDisplay() : nullptr;
+        if (!display || display->getOpacity() == 0) continue;
+        const bool above = !incoming || other->getZ() > incoming->getZ();
+        going.emplace_back(display, above);
+        anyAbove |= above;
+    }
+    // What lies above the incoming bone can only go once that is whole.
+    const float coverSeconds = anyAbove ? seconds / 2 : seconds;
+    fadeBoneSkinIn(bone, coverSeconds);
+    for (const auto& [display, above] : going) {
+        if (above) {
+            fadeDisplayOut(*display, coverSeconds, seconds - coverSeconds);
+        } else {
+            fadeDisplayOut(*display, seconds, 0);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/armature/Armature.h"
@@ -33,6 +34,11 @@ public:
     void showBone(const std::string& bone);
     void fadeBoneSkinOut(const std::string& bone, float seconds);
     void fadeBoneSkinIn(const std::string& bone, float seconds);
+    /// Fades a bone in in place of others, all within the seconds, so that nothing behind them
+    /// shows through meanwhile: those it replaces stay whole until it covers them and are then
+    /// hidden, or, if drawn above it, fade out once it is whole underneath.
+    void fadeBoneSkinOver(const std::string& bone, std::initializer_list<const char*> replaced,
+                          float seconds);
 
 protected:
     /// Calls `initModel`, `replaceModel` and whatever else the kind of screen needs.

@@ -1,5 +1,9 @@
 #include "tests/support/GameTest.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -35,6 +39,33 @@ double GameTest::Screenshot::changedShare(const Screenshot& other, const Rect& d
         }
     }
     return static_cast<double>(changed) / all;
+}
+
+double GameTest::shareOffTheWay(const Screenshot& first, const Screenshot& middle,
+                                const Screenshot& last, const Rect& area) {
+    constexpr float kMiss = 24;
+    int off = 0, all = 0;
+    for (float x = area.minX(); x < area.maxX(); x += 2) {
+        for (float y = area.minY(); y < area.maxY(); y += 2, ++all) {
+            const Rgba a = first.at({x, y}), m = middle.at({x, y}), b = last.at({x, y});
+            const auto minus = [](Rgba p, Rgba q) {
+                return std::array<float, 3>{static_cast<float>(p.r - q.r),
+                                            static_cast<float>(p.g - q.g),
+                                            static_cast<float>(p.b - q.b)};
+            };
+            const auto way = minus(b, a), from = minus(m, a);
+            float along = 0, length = 0;
+            for (int i = 0; i < 3; ++i) {
+                along += way[i] * from[i];
+                length += way[i] * way[i];
+            }
+            const float share = length > 0 ? std::clamp(along / length, 0.0f, 1.0f) : 0;
+            float miss = 0;
+            for (int i = 0; i < 3; ++i) miss += std::pow(from[i] - share * way[i], 2.0f);
+            off += std::sqrt(miss) > kMiss;
+        }
+    }
+    return static_cast<double>(off) / all;
 }
 
 GameTest::GameTest(Size frame, unsigned seed) {

@@ -48,6 +48,10 @@ protected:
     /// Plays lines of a script. A command that fails ends the test.
     void play(const std::string& script);
     Screenshot screenshot();
+    /// The share of an area in which the middle picture is no blend of the first and the last:
+    /// where something else, such as the room behind, shows through.
+    static double shareOffTheWay(const Screenshot& first, const Screenshot& middle,
+                                 const Screenshot& last, const engine::Rect& area);
     /// Where the frame lies in the window, in pixels.
     engine::Rect getViewport() const;
     /// A finger besides the script's. It takes world points.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "Classes/scene/station/HairParts.h"
 #include "framework/layers/ToolLayer.h"
@@ -42,36 +40,6 @@ protected:
     /// Paints the crown with the dye station's highlight brush.
     void paintHighlights() { this->play("grab 3 2\n rub 220 780 420 780 30\n up\n wait 0.5"); }
     static constexpr engine::Rect kCrown{{240, 760}, {160, 40}};
-
-    /// The share of an area in which the middle picture is no blend of the first and the last:
-    /// where something else, such as the room behind, shows through.
-    static double shareOffTheWay(const GameTest::Screenshot& first,
-                                 const GameTest::Screenshot& middle,
-                                 const GameTest::Screenshot& last, const engine::Rect& area) {
-        int off = 0, all = 0;
-        for (float x = area.origin.x; x < area.origin.x + area.size.width; x += 2) {
-            for (float y = area.origin.y; y < area.origin.y + area.size.height; y += 2) {
-                const engine::Rgba a = first.at({x, y}), m = middle.at({x, y}), b = last.at({x, y});
-                const auto minus = [](engine::Rgba p, engine::Rgba q) {
-                    return std::array<float, 3>{static_cast<float>(p.r - q.r),
-                                                static_cast<float>(p.g - q.g),
-                                                static_cast<float>(p.b - q.b)};
-                };
-                const auto way = minus(b, a), from = minus(m, a);
-                float along = 0, length = 0;
-                for (int i = 0; i < 3; ++i) {
-                    along += way[i] * from[i];
-                    length += way[i] * way[i];
-                }
-                const float share = length > 0 ? std::clamp(along / length, 0.0f, 1.0f) : 0;
-                float miss = 0;
-                for (int i = 0; i < 3; ++i) miss += std::pow(from[i] - share * way[i], 2.0f);
-                off += std::sqrt(miss) > 24;
-                ++all;
-            }
-        }
-        return static_cast<double>(off) / all;
-    }
 
     static _HairData section(int number) {
         return GameData::getInstance()->getStyleDataMap()[partBone(number)];

@@ -16,12 +16,30 @@ constexpr int kMovesToRubIn = 80;
 constexpr std::uint8_t kFaintOpacity = 100;
 constexpr int kIncomingPieceTag = 7;
 
+constexpr int kLeavingPieceTag = 8;
+
+void setOpacityShare(Node& node, std::uint8_t from, std::uint8_t to, float share) {
+    node.setOpacity(static_cast<std::uint8_t>(std::lround(from + (to - from) * share)));
+}
+
 /// Ends a piece's change of picture at once.
 void settleIncomingPiece(Sprite& piece) {
+    if (Node* leaving = piece.getChildByTag(kLeavingPieceTag)) leaving->removeFromParent();
     auto* incoming = dynamic_cast<Sprite*>(piece.getChildByTag(kIncomingPieceTag));
     if (!incoming) return;
     piece.setFrame(incoming->getFrame());
     incoming->removeFromParent();
+}
+
+/// The piece takes the picture that covers it, and the one it had goes from underneath, where
+/// the new one leaves the room free.
+Sprite* takeIncomingPiece(Sprite& piece) {
+    const SpriteFrame old = piece.getFrame();
+    settleIncomingPiece(piece);
+    Sprite* leaving = Sprite::create(old);
+    leaving->setPosition(piece.getContentSize().centre());
+    piece.addChild(leaving, -1, kLeavingPieceTag);
+    return leaving;
 }
 
 /// Where a tool starts its sweep down each section.
@@ -139,11 +157,14 @@ bool HairStation::fadeInPiece(const std::string& boneName, const std::string& pi
         shown->addChild(incoming, 0, kIncomingPieceTag);
         const auto coverUp = [incoming](Node&) {
             return [incoming](float share) {
-                incoming->setOpacity(static_cast<std::uint8_t>(
-                    std::lround(kFaintOpacity + (kOpaque - kFaintOpacity) * share)));
+                setOpacityShare(*incoming, kFaintOpacity, kOpaque, share);
             };
         };
-        animateDisplay(*shown, sequence(tween(seconds, coverUp),
+        const auto uncover = [](Node& piece) {
+            Sprite* leaving = takeIncomingPiece(static_cast<Sprite&>(piece));
+            return [leaving](float share) { setOpacityShare(*leaving, kOpaque, 0, share); };
+        };
+        animateDisplay(*shown, sequence(tween(seconds, coverUp), tween(kPieceLeaveSeconds, uncover),
                                         call([shown] { settleIncomingPiece(*shown); })));
     }
     GameData::getInstance()->setColorPath(picture);

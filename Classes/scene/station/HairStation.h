@@ -44,11 +44,14 @@ protected:
 
     /// Counts a move over the braid or bun; true, starting the count again, once it is rubbed in.
     bool countRub();
-    /// Fades a braid or bun in on the bone and records its picture. False, changing nothing, when
-    /// the bone or the picture is missing.
+    /// Fades a braid or bun in on the bone and records its picture; the one shown before stays
+    /// whole under it until it is covered. False, changing nothing, when the bone or the picture
+    /// is missing.
     bool fadeInPiece(const std::string& boneName, const std::string& picture, float seconds);
 
     static constexpr float kPieceFadeSeconds = 0.8f;
+    /// What a braid or bun replaces goes, once that covers it, over this long.
+    static constexpr float kPieceLeaveSeconds = 0.4f;
     /// A section changes when the tool's animation has passed over it.
     static constexpr float kPartChangeDelay = 0.8f;
 

@@ -133,6 +133,28 @@ TEST_F(StyleSceneTest, TheLooseHairStaysUntilThePieceCoversIt) {
     EXPECT_LT(shareOffTheWay(loose, changing, braided, kBraid), 0.05);
 }
 
+TEST_F(StyleSceneTest, ABraidStaysUnderTheBunThatReplacesItAndThenGoesGently) {
+    play("tool 3 1\n item 2");
+    reportMoves(81);
+    play("wait 1.5");
+    const Screenshot braided = screenshot();
+    play("tool 3 2\n item 1\n wait 0.6");
+    reportMoves(81);
+    play("wait 0.4");
+    const Screenshot covering = screenshot();
+    play("wait 0.5");
+    const Screenshot uncovering = screenshot();
+    play("wait 1");
+    const Screenshot bun = screenshot();
+    // Where the braid hangs beside the face, and the bun's hair leaves the room free.
+    constexpr Rect kBraidAlone{{400, 300}, {50, 150}};
+    ASSERT_GT(bun.changedShare(braided, kBraidAlone), 0.3);
+    EXPECT_LT(covering.changedShare(braided, kBraidAlone), 0.1);
+    EXPECT_GT(uncovering.changedShare(bun, kBraidAlone), 0.2) << "the braid goes at once";
+    constexpr Rect kCrown{{200, 650}, {240, 150}};
+    EXPECT_LT(shareOffTheWay(braided, covering, bun, kCrown), 0.05);
+}
+
 TEST_F(StyleSceneTest, TheModelIsFullSizeAgainHoweverBrieflyTheLastPageShowed) {
     play("page 2\n down 400 110\n move 300 110\n up\n down 300 110\n move 400 110\n up\n wait 1");
     ASSERT_EQ(findShown<ToolPageControl>()->getPage(), 2);

@@ -86,6 +86,30 @@ TEST_P(WashSceneTest, OnlyRinsedHairDriesAndOnlyWhileTheDryerIsHeld) {
     EXPECT_THAT(shownLayers(), ElementsAre("hair_1", "water"));
 }
 
+TEST_P(WashSceneTest, TheRoomNeverShowsThroughTheHairAsItDries) {
+    const auto opacityOf = [this](const char* bone) {
+        return station->getModel()->getBone(bone)->getDisplay()->getOpacity();
+    };
+    const auto dryUntil = [&](const char* bone, int opacity) {
+        for (int frames = 0; frames < 300 && opacityOf(bone) < opacity; frames += 3) {
+            play("wait 0.05");
+        }
+        return screenshot();
+    };
+    use("1 4", 0.1f);
+    play("grab 3 1\n move 320 800");
+    dryUntil("hair_2", kOpaque);
+    const Screenshot wet = screenshot();
+    const Screenshot drying = dryUntil("hair_3", 110);
+    const Screenshot dry = dryUntil("hair_3", kOpaque);
+    play("wait 1.1");
+    EXPECT_THAT(shownLayers(), ElementsAre("hair_3"));
+    for (const Rect& hair : {kLeftHair, kRightHair}) {
+        EXPECT_GT(dry.changedShare(wet, hair), 0.3);
+        EXPECT_LT(shareOffTheWay(wet, drying, screenshot(), hair), 0.05);
+    }
+}
+
 TEST_P(WashSceneTest, TheArrowShowsForAShampooAndTheConditionerInTurn) {
     const std::pair<const char*, bool> touches[] = {{"2 1", false}, {"1 2", true},  {"1 1", false},
                                                     {"2 1", true},  {"1 4", false}, {"1 3", true}};
