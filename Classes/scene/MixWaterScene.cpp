@@ -192,7 +192,8 @@ void MixWaterScene::onTouchEvent(Widget* sender, TouchPhase phase) {
     } else {
         showFound(bottle);
         found_[bottle] = true;
-        sender->run(hop());
+        // It leaves the shelf for the bowl, where its picture pours.
+        sender->run(together(hop(), fadeOut(kHopSeconds)));
         toolIsExit();
         playSound("sound/mix/click_right.mp3");
     }

@@ -100,16 +100,18 @@ void GridView::layOutItems() {
     }
     const float scale = cell.width > lane ? lane / cell.width : 1;
     const float pitch = cell.height * scale + space_;
+    const int lines = (getItemCount() + countAcross_ - 1) / countAcross_;
+    // A list that is shorter than the view stands in its middle, with no empty end.
+    const float lead = std::max(view.height - pitch * static_cast<float>(lines), 0.0f) / 2;
 
     for (int i = 0; i < getItemCount(); ++i) {
         const float across = lane * (static_cast<float>(i % countAcross_) + 0.5f);
-        const float along = pitch * (static_cast<float>(i / countAcross_) + 0.5f);
+        const float along = lead + pitch * (static_cast<float>(i / countAcross_) + 0.5f);
         items_[i]->setAnchor(kAnchorCentre);
         items_[i]->setScale(scale);
         items_[i]->setPosition(vertical_ ? Vec2{across, view.height - along}
                                          : Vec2{along, view.width - across});
     }
-    const int lines = (getItemCount() + countAcross_ - 1) / countAcross_;
     scrollRange_ = std::max(pitch * static_cast<float>(lines) - view.height, 0.0f);
     setScrolled(scrolled_ - getOvershoot());
 }

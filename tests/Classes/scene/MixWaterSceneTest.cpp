@@ -50,6 +50,8 @@ TEST_P(MixWaterSceneTest, OnlyAPicturedBottlePoursAndOthersGetAHint) {
     tapBottle(targets[0]);
     play("wait 0.5");
     EXPECT_GT(screenshot().changedShare(before, aboveBowl), 0.05);
+    const Node* pouring = game->findDescendant(format("magic_bottle%d", targets[0]));
+    EXPECT_FALSE(pouring->isShown() && pouring->getOpacity() > 0) << "also still on its shelf";
 
     const float second = heightOf("default_2");
     const float third = heightOf("default_3");

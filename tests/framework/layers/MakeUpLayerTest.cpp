@@ -54,7 +54,7 @@ protected:
     static constexpr Vec2 kHats{106, 66};
     static constexpr Vec2 kPaint{320, 66};
     static constexpr Vec2 kComb{533, 66};
-    static constexpr Vec2 kSecondCell{590, 650};
+    Vec2 secondCell() const { return layer->grid_->getItemNode(2)->getWorldBox().centre(); }
 
     MakeUpLayerTest() {
         writeFile("model.ExportJson", R"({"name": "model", "bones": [
@@ -83,11 +83,11 @@ TEST_F(MakeUpLayerTest, ToolsOfferTheirItemsAndTakeTheChoice) {
     EXPECT_EQ(layer->grid_->getItemCount(), 2);
     EXPECT_EQ(countLogged("icon count"), 2) << "each type is loaded once";
 
-    tap(kSecondCell);
+    tap(secondCell());
     wait(0.6f);
     tap(kPaint);
     wait(0.6f);
-    tap(kSecondCell);
+    tap(secondCell());
     const Tool& paint = *layer->toolStrip_->getTool(1, 2);
     EXPECT_THAT(layer->worn, ElementsAre("hats 2"));
     EXPECT_EQ(static_cast<Logic_MakeUp*>(paint.getLogic())->getIndex(), 2);

@@ -117,9 +117,10 @@ TEST_F(GridViewTest, EachTypeRemembersItsChoiceAndANewOneMarksOnlyWhatIsInEffect
     EXPECT_EQ(bows[0]->getChildren().size(), 1u);
 }
 
-TEST_F(GridViewTest, CellsWiderThanTheGridShrinkToFit) {
+TEST_F(GridViewTest, CellsWiderThanTheGridShrinkToFitAndAShortListStandsInTheMiddle) {
     adapter->setData(cells("wide.png", 2), "wide");
-    EXPECT_EQ(grid->getItemNode(2)->getWorldBox(), Rect(100, 205, 100, 90));
+    EXPECT_EQ(grid->getItemNode(1)->getWorldBox(), Rect(100, 255, 100, 90));
+    EXPECT_EQ(grid->getItemNode(2)->getWorldBox(), Rect(100, 155, 100, 90));
 }
 
 }  // namespace
