@@ -92,16 +92,21 @@ void ColorScene::initSaveBoneNames(BoneNames& names) {
 }
 
 std::string ColorScene::getIconPath(const std::string& type) {
+    const std::string folder = folderOf(type);
+    if (folder.empty()) return {};
     // The plain icon folder of a braid or bun shows the style station's choice of pieces.
-    return folderOf(type) + (type == kPureColour && !inParts_ ? "/icon_1" : "/icon");
+    return folder + (type == kPureColour && !inParts_ ? "/icon_1" : "/icon");
 }
 
 std::string ColorScene::folderOf(const std::string& type) {
+    // Hair in one piece without a braid or bun has no pictures to dye.
+    if (pieceFolder.empty()) return {};
     return getMakeUpRootPath() + '/' + pieceFolder + '/' + type;
 }
 
 std::string ColorScene::piecePicture(const std::string& type, int outer, int inner) {
-    return format("%s/%d/%d.png", folderOf(type).c_str(), outer, inner);
+    const std::string folder = folderOf(type);
+    return folder.empty() ? folder : format("%s/%d/%d.png", folder.c_str(), outer, inner);
 }
 
 bool ColorScene::isBrush(const Tool* tool) const {

@@ -94,6 +94,7 @@ bool WashScene::init() {
 }
 
 void WashScene::initModel() {
+    modelFile_ = kModelFile;
     model_ = Armature::load(kModelFile, "spa ");
     if (!model_) return;
     TQVisibleRect::setPosition(model_, kModelPlace.x, kModelPlace.y);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <set>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -48,6 +50,13 @@ void logLine(const char* pattern, ...) {
 
 void reportBadFile(const std::string& name) {
     write(LogKind::MissingFile, name);
+}
+
+void logOncePer(const void* visit, const std::string& line) {
+    static const void* lastVisit = nullptr;
+    static auto& logged = *new std::set<std::string>;
+    if (std::exchange(lastVisit, visit) != visit) logged.clear();
+    if (logged.insert(line).second) write(LogKind::Line, line);
 }
 
 bool expect(bool condition, const std::string& message, std::source_location place) {

@@ -24,6 +24,10 @@ using LogSink = std::function<void(LogKind, const std::string&)>;
 /// Logs that a file is missing or damaged.
 void reportBadFile(const std::string& name);
 
+/// Logs a line unless it was already logged while `visit` stayed the same: a fault that repeats
+/// many times a frame is told once a visit of a scene.
+void logOncePer(const void* visit, const std::string& line);
+
 /// An assertion: when the condition is false it logs "Assert failed:" with the message and the
 /// place, and the program goes on. Returns the condition.
 bool expect(bool condition, const std::string& message,

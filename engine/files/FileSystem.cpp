@@ -1,7 +1,11 @@
 #include "engine/files/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -9,6 +13,42 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Closes a file descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+
+    int get() const { return descriptor_; }
+    bool isRegularFile(off_t& size) const {
+        struct stat status {};
+        if (descriptor_ < 0 || ::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode))
+            return false;
+        size = status.st_size;
+        return true;
+    }
+
+private:
+    int descriptor_;
+};
+
+/// Whether all of the bytes went, or came, through a call such as `::read` or `::write`.
+template <class Buffer, class Transfer>
+bool transferAll(Buffer* data, std::size_t count, Transfer transfer) {
+    while (count > 0) {
+        const ssize_t done = transfer(data, count);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        data += done;
+        count -= static_cast<std::size_t>(done);
+    }
+    return true;
+}
 
 /// The folder's absolute path with a closing slash.
 std::string asFolder(const std::string& folder) {
@@ -41,21 +81,24 @@ std::string FileSystem::resolve(const std::string& name) const {
     return {};
 }
 
-std::optional<std::string> FileSystem::read(const std::string& name) const {
+std::optional<std::string> FileSystem::read(const std::string& name, std::size_t maxBytes) const {
     if (name.empty()) return std::nullopt;
-    auto bytes = readPath(resolve(name));
+    auto bytes = readPath(resolve(name), maxBytes);
     if (!bytes) reportBadFile(name);
     return bytes;
 }
 
-std::optional<std::string> FileSystem::readPath(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-    return bytes;
+std::optional<std::string> FileSystem::readPath(const std::string& path, std::size_t maxBytes) {
+    // Not blocking, so that a pipe in a file's place can't hold the game up before it is refused.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    off_t size = 0;
+    if (!file.isRegularFile(size) || static_cast<std::uintmax_t>(size) > maxBytes)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    const bool whole = transferAll(bytes.data(), bytes.size(), [&](char* into, std::size_t count) {
+        return ::read(file.get(), into, count);
+    });
+    return whole ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 int FileSystem::countFiles(const std::string& folder) const {
@@ -75,12 +118,25 @@ int FileSystem::countFiles(const std::string& folder) const {
 
 bool FileSystem::write(const std::string& path, std::string_view bytes) const {
     const std::string draft = path + ".part";
-    std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
+    bool written = false;
+    {
+        // Neither following a link nor waiting for a pipe's reader; a pipe that opens anyway is
+        // no regular file.
+        const Descriptor file(
+            ::open(draft.c_str(),
+                   O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+        off_t size = 0;
+        if (!file.isRegularFile(size)) {
+            logLine("Cannot write %s", path.c_str());
+            return false;
+        }
+        written = transferAll(bytes.data(), bytes.size(), [&](const char* from, std::size_t count) {
+            return ::write(file.get(), from, count);
+        });
+    }
     std::error_code error;
-    if (file) fs::rename(draft, path, error);
-    if (file && !error) return true;
+    if (written) fs::rename(draft, path, error);
+    if (written && !error) return true;
     fs::remove(draft, error);
     logLine("Cannot write %s", path.c_str());
     return false;

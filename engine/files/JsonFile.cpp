@@ -6,17 +6,32 @@
 namespace engine {
 namespace {
 
-struct NestedTooDeeply {};
+/// Thrown from the parser's callback, which can refuse a value but not stop the parse.
+struct TooLarge {};
+
+/// The library's messages start with a tag such as "[json.exception.type_error.302] ", which
+/// tells nobody anything about the file.
+std::string withoutLibraryTag(std::string_view message) {
+    if (message.starts_with("[json.exception.")) {
+        const std::size_t end = message.find("] ");
+        if (end != std::string_view::npos) message.remove_prefix(end + 2);
+    }
+    return std::string(message);
+}
 
 }  // namespace
 
 std::optional<Json> parseJson(std::string_view text) {
     // Refused as the parser opens each object or list, since copying or destroying a tree recurses
     // through all of it.
-    const Json::parser_callback_t bounded = [](int depth, Json::parse_event_t event, Json&) {
+    int values = 0;
+    const Json::parser_callback_t bounded = [&values](int depth, Json::parse_event_t event, Json&) {
         const bool opens =
             event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
-        if (opens && depth >= kMaxJsonDepth) throw NestedTooDeeply{};
+        const bool counts =
+            opens || event == Json::parse_event_t::key || event == Json::parse_event_t::value;
+        if ((opens && depth >= kMaxJsonDepth) || (counts && ++values > kMaxJsonValues))
+            throw TooLarge{};
         return true;
     };
     try {
@@ -24,23 +39,25 @@ std::optional<Json> parseJson(std::string_view text) {
     } catch (const Json::exception&) {
         // Malformed, or a number too large. The message quotes the offending bytes, which may be
         // any noise.
-    } catch (const NestedTooDeeply&) {
+    } catch (const TooLarge&) {
     }
     return std::nullopt;
 }
 
 bool readJsonFile(const std::string& name, const std::function<void(const Json&)>& reader) {
-    const auto text = files().read(name);
+    const auto text = files().read(name, FileSystem::kMaxTextBytes);
     if (!text) return false;
+    std::string why;
     if (const auto json = parseJson(*text)) {
         try {
             reader(*json);
             return true;
         } catch (const std::exception& error) {
-            logLine("%s", error.what());
+            why = withoutLibraryTag(error.what());
         }
     }
     reportBadFile(name);
+    if (!why.empty()) logLine("%s: %s", name.c_str(), why.c_str());
     return false;
 }
 

@@ -59,8 +59,13 @@ using Json =
 /// Deeper than any of our files, and shallow enough for anything that walks or copies a tree.
 inline constexpr int kMaxJsonDepth = 100;
 
-/// Parses JSON that may hold comments. Nothing for text that is malformed or nested more deeply
-/// than `kMaxJsonDepth`, which is refused while it is read, before any tree is that deep.
+/// Far more objects, lists, keys and values than any of our files holds, the largest of them 440:
+/// what a reader makes of each, nodes or tracks or bones, is bounded with them.
+inline constexpr int kMaxJsonValues = 20'000;
+
+/// Parses JSON that may hold comments. Nothing for text that is malformed, nested more deeply
+/// than `kMaxJsonDepth` or of more than `kMaxJsonValues`, which is refused while it is read,
+/// before any tree is that deep or that large.
 std::optional<Json> parseJson(std::string_view text);
 
 /// Parses a file and hands it to `reader`, which throws on whatever it can't use. A file that is

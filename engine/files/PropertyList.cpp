@@ -49,7 +49,7 @@ Vec2 Property::asPoint() const {
 }
 
 std::optional<Property> loadPropertyList(const std::string& name) {
-    const auto text = files().read(name);
+    const auto text = files().read(name, FileSystem::kMaxTextBytes);
     if (!text) return std::nullopt;
     pugi::xml_document document;
     const bool parsed = document.load_buffer(text->data(), text->size());

@@ -7,13 +7,18 @@
 namespace engine::settings {
 namespace {
 
+/// Room for every switch that we keep many times over; a larger file is taken for a damaged one,
+/// which it has to be, and never read.
+constexpr std::size_t kMaxSettingsBytes = 4096;
+
 std::string path() {
     return files().getWritablePath() + "settings.json";
 }
 
 Json load() {
     if (!files().exists(path())) return Json::object();
-    auto stored = parseJson(files().read(path()).value_or("{}"));
+    const auto bytes = FileSystem::readPath(path(), kMaxSettingsBytes);
+    auto stored = bytes ? parseJson(*bytes) : std::nullopt;
     if (stored && stored->is_object()) return std::move(*stored);
     reportBadFile(path());
     return Json::object();

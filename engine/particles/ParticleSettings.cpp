@@ -7,25 +7,34 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/PropertyList.h"
 #include "engine/math/HexColor.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
 
-/// Keeps a damaged count from filling the memory.
-constexpr float kMostParticles = 5000;
+/// Counts of particles beyond this are cut to it: room to spare over our own effects, of which
+/// the most keeps 220 alive. Each is drawn on its own, so that a count of thousands slows every
+/// frame that shows it.
+constexpr float kMostParticles = 500;
 
 /// Overwrites settings with what a dictionary holds for them.
 class SettingsReader {
 public:
-    explicit SettingsReader(const Property& dictionary) : dictionary_(dictionary) {}
+    SettingsReader(const Property& dictionary, const std::string& file)
+        : dictionary_(dictionary), file_(file) {}
 
     void read(const std::string& key, float& number) const {
         if (const Property* entry = dictionary_.find(key)) number = entry->asNumber();
     }
     void read(const std::string& key, int& count) const {
-        if (const Property* entry = dictionary_.find(key)) {
-            count = static_cast<int>(std::clamp(entry->asNumber(), 0.0f, kMostParticles));
+        const Property* entry = dictionary_.find(key);
+        if (!entry) return;
+        if (entry->asNumber() > kMostParticles) {
+            // Every stroke of a spray loads its file again.
+            logOncePer(director().getRunningScene(),
+                       format("%s: %s is cut to %.0f", file_.c_str(), key.c_str(), kMostParticles));
         }
+        count = static_cast<int>(std::clamp(entry->asNumber(), 0.0f, kMostParticles));
     }
     void read(const std::string& key, bool& flag) const {
         if (const Property* entry = dictionary_.find(key)) flag = entry->asBool();
@@ -50,6 +59,7 @@ public:
 
 private:
     const Property& dictionary_;
+    const std::string& file_;
 };
 
 }  // namespace
@@ -70,7 +80,7 @@ std::optional<ParticleSettings> ParticleSettings::load(const std::string& file) 
     ParticleSettings settings;
     const std::string beside = siblingOf(file, texture->text);
     settings.texture = files().exists(beside) ? beside : texture->text;
-    const SettingsReader reader(*root);
+    const SettingsReader reader(*root, file);
     reader.read("duration", settings.duration);
     reader.read("rate", settings.rate);
     reader.read("burst", settings.burst);

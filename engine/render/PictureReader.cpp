@@ -31,6 +31,7 @@ private:
         if (setjmp(png_jmpbuf(png_))) return false;
         unread_ = bytes;
         png_set_read_fn(png_, &unread_, takeBytes);
+        limitWhatIsRead();
         // Every chunk's own CRC already covers the compressed data, so a damaged file is still
         // refused; summing the inflated bytes a second time took a tenth of a scene's build.
         png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
@@ -48,6 +49,22 @@ private:
         png_read_update_info(png_, info_);
         return png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
     }
+
+    /// Believes no more of what the file says about sizes than our own pictures need: the library
+    /// would otherwise allocate whatever length a text chunk declares, and clear it, before
+    /// finding that the file ends. Only the chunks that make up the pixels are read at all.
+    void limitWhatIsRead() {
+        png_set_user_limits(png_, Image::kMaxSide, Image::kMaxSide);
+        png_set_chunk_malloc_max(png_, kMostChunkBytes);
+        png_set_chunk_cache_max(png_, kMostAncillaryChunks);
+        png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, kAllButTheEssential);
+    }
+
+    /// Far more than a palette and its alphas, the largest chunks that are kept whole.
+    static constexpr png_alloc_size_t kMostChunkBytes = 64 * 1024;
+    static constexpr png_uint_32 kMostAncillaryChunks = 32;
+    /// Every chunk but IHDR, PLTE, tRNS, IDAT and IEND.
+    static constexpr int kAllButTheEssential = -1;
 
     /// Most of the package has a palette, and looking it up here is several times faster than
     /// having the library do it.
@@ -154,8 +171,10 @@ std::unique_ptr<PictureReader> PictureReader::fromBytes(std::string bytes,
     }
     reader->name_ = name;
     reader->bytes_ = std::move(bytes);
-    const bool fits = reader->readHeader(reader->bytes_) && reader->width_ <= Image::kMaxSide &&
-                      reader->height_ <= Image::kMaxSide;
+    const bool fits =
+        reader->readHeader(reader->bytes_) && reader->width_ <= Image::kMaxSide &&
+        reader->height_ <= Image::kMaxSide &&
+        std::size_t{reader->width_} * reader->height_ * sizeof(Rgba) <= kMaxDecodedBytes;
     return fits ? std::move(reader) : nullptr;
 }
 

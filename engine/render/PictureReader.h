@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,6 +13,10 @@ namespace engine {
 /// picture need never be in memory twice. A file that is missing or damaged is reported.
 class PictureReader {
 public:
+    /// What one picture may take once decoded: room to spare over our largest, the map's 3584 by
+    /// 1136, which takes 16 MB. A larger picture is taken for a damaged file.
+    static constexpr std::size_t kMaxDecodedBytes = 32 << 20;
+
     /// Null on failure.
     static std::unique_ptr<PictureReader> open(const std::string& name);
     /// Reports nothing: null on failure, for the caller to report.
@@ -36,7 +41,8 @@ protected:
     unsigned height_ = 0;
 
 private:
-    /// Null when the header is damaged or the picture too large; reports nothing.
+    /// Null when the header is damaged or the picture larger than `kMaxDecodedBytes`; reports
+    /// nothing.
     static std::unique_ptr<PictureReader> fromBytes(std::string bytes, const std::string& name);
 
     std::string name_;

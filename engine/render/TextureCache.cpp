@@ -11,12 +11,24 @@
 #include "engine/render/PictureReader.h"
 
 namespace engine {
+namespace {
+
+std::size_t decodedBytes(int width, int height) {
+    return std::size_t(width) * std::size_t(height) * sizeof(Rgba);
+}
+
+std::size_t decodedBytes(Size size) {
+    return decodedBytes(static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+}  // namespace
 
 Texture* TextureCache::load(const std::string& name) {
     const std::string path = files().resolve(name);
     if (const auto cached = byPath_.find(path); cached != byPath_.end()) return cached->second;
     Ref<Texture> texture;
     if (auto prepared = workers_.take(path)) {
+        preparedBytes_.erase(path);
         if (*prepared) {
             texture = make<Texture>(**prepared);
         } else {
@@ -25,14 +37,42 @@ Texture* TextureCache::load(const std::string& name) {
     } else if (batches_ > 0) {
         auto reader = PictureReader::open(name);
         if (!reader) return nullptr;
+        if (!fitsBudget(reader->getWidth(), reader->getHeight())) {
+            reportBadFile(name);
+            return nullptr;
+        }
         texture = Texture::makeUnfilled(reader->getWidth(), reader->getHeight());
         workers_.decode(path, std::move(reader));
         unfinished_.push_back({name, path, texture});
+        byPath_[path] = texture;
+        return texture;
     } else {
         texture = Texture::load(name);
     }
-    if (texture) byPath_[path] = texture;
+    return keep(name, path, std::move(texture));
+}
+
+Texture* TextureCache::keep(const std::string& name, const std::string& path,
+                            Ref<Texture> texture) {
+    if (!texture) return nullptr;
+    if (!fitsBudget(static_cast<int>(texture->getSize().width),
+                    static_cast<int>(texture->getSize().height))) {
+        reportBadFile(name);
+        return nullptr;
+    }
+    byPath_[path] = texture;
     return texture;
+}
+
+std::size_t TextureCache::getHeldBytes() const {
+    std::size_t held = 0;
+    for (const auto& [path, texture] : byPath_) held += decodedBytes(texture->getSize());
+    for (const auto& [path, bytes] : preparedBytes_) held += bytes;
+    return held;
+}
+
+bool TextureCache::fitsBudget(int width, int height) const {
+    return decodedBytes(width, height) <= kMaxHeldBytes - std::min(kMaxHeldBytes, getHeldBytes());
 }
 
 TextureCache::Batch::Batch() {
@@ -65,8 +105,11 @@ void TextureCache::prepare(const std::vector<std::string>& names) {
         if (name.empty()) continue;
         const std::string path = files().resolve(name);
         if (path.empty() || byPath_.contains(path) || workers_.has(path)) continue;
-        if (auto reader = PictureReader::openQuietly(path))
-            workers_.decode(path, std::move(reader));
+        // What doesn't fit is left for `load` to refuse.
+        auto reader = PictureReader::openQuietly(path);
+        if (!reader || !fitsBudget(reader->getWidth(), reader->getHeight())) continue;
+        preparedBytes_[path] = decodedBytes(reader->getWidth(), reader->getHeight());
+        workers_.decode(path, std::move(reader));
     }
 }
 
@@ -81,12 +124,14 @@ void TextureCache::loadLater(const std::string& name, std::function<void(Texture
 
 void TextureCache::clear() {
     unfinished_.clear();
+    preparedBytes_.clear();
     workers_.stop();
     byPath_.clear();
 }
 
 void TextureCache::dropUnused() {
     workers_.dropUntaken();
+    preparedBytes_.clear();
     std::erase_if(byPath_,
                   [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 #if defined(__GLIBC__)

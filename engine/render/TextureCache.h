@@ -13,6 +13,11 @@ namespace engine {
 /// Loads each picture file once, under whatever name it is asked for.
 class TextureCache : public Object {
 public:
+    /// What the pictures that the cache holds or prepares may take in all, decoded: room to spare
+    /// over the most that a makeover holds at once, 50 MB on any screen. A picture that would go
+    /// beyond it is refused, and reported, as a damaged one is.
+    static constexpr std::size_t kMaxHeldBytes = 128 << 20;
+
     /// While one is alive, a picture that `load` has to read from its file is made at once at its
     /// size, and its pixels are decoded side by side with the others' and put in when the last
     /// one ends, or before anything is drawn. A scene being built needs most of its pictures only
@@ -28,6 +33,8 @@ public:
     /// Null, and reported, when the file is missing or damaged. In a batch a picture that opens
     /// but turns out damaged is reported once its pixels are read, and shows nothing.
     Texture* load(const std::string& name);
+    /// What the pictures held and prepared take, decoded.
+    std::size_t getHeldBytes() const;
     /// Starts decoding pictures that are about to be loaded, side by side on other threads, so
     /// that loading them costs little more than making their textures. What this can't open is
     /// left for `load` to report.
@@ -45,7 +52,13 @@ public:
     std::size_t getCount() const { return byPath_.size(); }
 
 private:
+    /// Whether a picture of that size, not yet counted, fits beside those held and prepared.
+    bool fitsBudget(int width, int height) const;
+    Texture* keep(const std::string& name, const std::string& path, Ref<Texture> texture);
+
     std::unordered_map<std::string, Ref<Texture>> byPath_;
+    /// What each picture being prepared will take.
+    std::unordered_map<std::string, std::size_t> preparedBytes_;
     PictureWorkers workers_;
     struct Unfinished {
         std::string name;

@@ -42,7 +42,7 @@ std::unique_ptr<Atlas> Atlas::load(const std::string& file) {
 
 std::vector<std::string> Atlas::pictureNames(const std::string& file) {
     std::vector<std::string> names;
-    const auto bytes = FileSystem::readPath(files().resolve(file));
+    const auto bytes = FileSystem::readPath(files().resolve(file), FileSystem::kMaxTextBytes);
     const auto json = bytes ? parseJson(*bytes) : std::nullopt;
     if (!json) return names;
     for (const Json& page : memberOf(*json, "pages")) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
@@ -17,6 +18,8 @@ namespace {
 
 /// Bounds the reader's recursion, whatever a file holds.
 constexpr int kMaxDepth = 32;
+/// Our largest layout has 31 nodes; one of thousands would take seconds to fade in.
+constexpr int kMaxNodes = 500;
 
 std::string textOf(const Json& json, const char* key) {
     return json.value(key, std::string());
@@ -137,15 +140,17 @@ void readProperties(const Json& json, Node& node) {
     if (auto* widget = dynamic_cast<Widget*>(&node)) readWidget(json, *widget);
 }
 
-void readChildren(const Json& json, Node& parent, int depth) {
+void readChildren(const Json& json, Node& parent, int depth, int& nodes) {
     if (depth > kMaxDepth) throw std::invalid_argument("nodes are nested too deeply");
     for (const Json& entry : memberOf(json, "children")) {
+        if (++nodes > kMaxNodes)
+            throw std::invalid_argument(format("more than %d nodes", kMaxNodes));
         Node* made = makeNode(entry);
         Node& child = made ? *made : *Node::create();
         readProperties(entry, child);
         parent.addChild(&child);
         place(child, readPlacement(entry, depth == 0), parent);
-        readChildren(entry, child, depth + 1);
+        readChildren(entry, child, depth + 1, nodes);
     }
     // After the children, which a row or a column lines up.
     if (auto* panel = dynamic_cast<Panel*>(&parent)) readPanel(json, *panel);
@@ -173,7 +178,8 @@ void readRootNode(const Json& json, Panel& root) {
     collectPictures(json, 0, pictures);
     textures().prepare(pictures);
     readProperties(json, root);
-    readChildren(json, root, 0);
+    int nodes = 0;
+    readChildren(json, root, 0, nodes);
 }
 
 }  // namespace engine

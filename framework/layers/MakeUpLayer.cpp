@@ -13,6 +13,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCellPicture = "studio_ui/public/box.png";
+/// Our fullest grid has a few dozen items; a folder of thousands would take seconds, and most of
+/// the memory, to make cells of.
+constexpr int kMostCells = 200;
 
 /// Null when the icon can't be loaded.
 Node* createCell(const std::string& iconPicture) {
@@ -86,8 +89,13 @@ std::string MakeUpLayer::getIconPath(const std::string& type) {
 
 GridView::Items MakeUpLayer::loadIconData(const std::string& type) {
     const std::string folder = getIconPath(type);
-    const int count = FileUtility::getImgFileCount(folder);
+    if (folder.empty()) return {};
+    int count = FileUtility::getImgFileCount(folder);
     logLine("icon count = %d", count);
+    if (count > kMostCells) {
+        logLine("%s: only the first %d pictures are shown", folder.c_str(), kMostCells);
+        count = kMostCells;
+    }
     GridView::Items cells;
     for (int number = 1; number <= count; ++number) {
         if (Node* cell = createCell(format("%s/%d.png", folder.c_str(), number))) {

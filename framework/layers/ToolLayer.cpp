@@ -71,7 +71,11 @@ void ToolLayer::onEnter() {
 
 Bone* ToolLayer::findBone(const std::string& bone) const {
     if (model_) return model_->getBone(bone);
-    logLine("模特未初始化...");
+    // Asked for on every move of a tool.
+    if (!std::exchange(toldOfNoModel_, true)) {
+        logLine("模特未初始化...");
+        if (!modelFile_.empty()) logLine("%s gave no model", modelFile_.c_str());
+    }
     return nullptr;
 }
 

@@ -69,7 +69,7 @@ protected:
     virtual void logicMove(const LogicData& /*report*/) {}
     virtual void logicDone(const LogicData& /*report*/) {}
 
-    /// Null for a missing bone, and, with a log line, when there is no model.
+    /// Null for a missing bone, and when there is no model, which is logged once a visit.
     engine::Bone* findBone(const std::string& bone) const;
     /// Likewise, and for a bone that shows nothing.
     engine::Node* findDisplay(const std::string& bone) const;
@@ -77,6 +77,8 @@ protected:
     void onEnter() override;
 
     engine::Ref<engine::Armature> model_;
+    /// The file that `initModel` reads the model from, to name when it gave none.
+    std::string modelFile_;
     /// The strip that `loadTools` made last.
     engine::Ref<ToolPageControl> toolStrip_;
 
@@ -84,4 +86,5 @@ private:
     bool finishInit(bool baseIsReady);
 
     std::vector<engine::Subscription> logicListeners_;
+    mutable bool toldOfNoModel_ = false;
 };

@@ -11,6 +11,10 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+/// A table with more rows or a row with more cells is taken for a damaged one: our largest has 76
+/// rows, and every one has 20 columns.
+constexpr std::size_t kMostRows = 1000;
+constexpr std::size_t kMostCells = 100;
 
 bool isText(std::string_view bytes) {
     return std::ranges::none_of(bytes, [](unsigned char byte) {
@@ -44,7 +48,7 @@ std::vector<std::string> takeRow(std::string_view& text, bool& quoteLeftOpen) {
 }  // namespace
 
 CSVParse* CSVParse::create(const std::string& path) {
-    const auto bytes = files().read(path);
+    const auto bytes = files().read(path, FileSystem::kMaxTextBytes);
     if (!bytes) return nullptr;
     std::string_view text = isText(*bytes) ? std::string_view(*bytes) : "";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
@@ -56,6 +60,10 @@ CSVParse* CSVParse::create(const std::string& path) {
         bool quoteLeftOpen = false;
         std::vector<std::string> cells = takeRow(text, quoteLeftOpen);
         if (cells.size() == 1 && cells.front().empty()) continue;
+        if (rows.size() == kMostRows || cells.size() > kMostCells) {
+            reportBadFile(path);
+            return nullptr;
+        }
         if (quoteLeftOpen) logLine("%s: row %zu leaves a quote open", path.c_str(), rows.size());
         if (!rows.empty() && cells.size() != rows.front().size()) {
             logLine("%s: row %zu has %zu cells instead of %zu", path.c_str(), rows.size(),

@@ -1,6 +1,7 @@
 #include "framework/tools/ToolManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "framework/tools/Effect.h"
 
 using namespace engine;
@@ -112,7 +113,9 @@ bool ToolManager::executeEffect(Tool* tool, int index, const Names& names, bool 
         effect->execute(tool, activeTouch);
         return true;
     } else {
-        logLine("没有找到名为%s的效果", names[index].c_str());
+        // The table that names it is told as it is read.
+        logOncePer(director().getRunningScene(),
+                   format("没有找到名为%s的效果", names[index].c_str()));
     }
     return false;
 }

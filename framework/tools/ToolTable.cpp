@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
+#include "framework/tools/Effect.h"
+#include "framework/tools/OperateLogic.h"
 #include "framework/tools/ToolManager.h"
 
 using namespace engine;
@@ -50,10 +52,13 @@ Vec2 readPoint(const CSVParse& table, int row, const char* column) {
     return kAnchorCentre;
 }
 
-std::string readClassName(const CSVParse& table, int row, const char* column) {
+/// A name that is no class of that kind, an effect in the logic column say, is told here, where
+/// the table can be named.
+template <class Kind>
+std::string readClassName(const CSVParse& table, int row, const char* column, const char* kind) {
     const std::string name = table.getDatas(row, column);
     if (name.empty() || name == kNoClass) return kNoClass;
-    if (!RuntimeFactory::getInstance()->isRegistered(name)) logBadCell(table, row, column, "class");
+    if (!RuntimeFactory::getInstance()->create<Kind>(name)) logBadCell(table, row, column, kind);
     return name;
 }
 
@@ -76,7 +81,10 @@ void prepareToolPictures(const CSVParse& table) {
 Tool* readTool(const CSVParse& table, int row) {
     Tool* tool = Tool::create(table.getDatas(row, "defaultImg"), table.getDatas(row, "selectImg"),
                               table.getDatas(row, "useImg"));
-    if (!tool) return nullptr;
+    if (!tool) {
+        logBadCell(table, row, "defaultImg", "picture");
+        return nullptr;
+    }
     tool->setToolTag(table.getDatas(row, "tag"));
     tool->setDragPoint(readPoint(table, row, "dragPoint"));
     tool->setResponsePoint(readPoint(table, row, "responsePoint"));
@@ -84,8 +92,9 @@ Tool* readTool(const CSVParse& table, int row) {
 
     ToolManager& manager = *ToolManager::getInstance();
     for (const auto& [phase, column] : kEffectColumns)
-        tool->setState(phase, manager.addEffect(phase, readClassName(table, row, column)));
-    tool->setLogicCode(manager.addLogic(readClassName(table, row, "logic")));
+        tool->setState(
+            phase, manager.addEffect(phase, readClassName<Effect>(table, row, column, "effect")));
+    tool->setLogicCode(manager.addLogic(readClassName<OperateLogic>(table, row, "logic", "logic")));
     return tool;
 }
 

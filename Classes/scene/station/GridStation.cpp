@@ -68,6 +68,7 @@ int GridStation::getToolIndexInPage(const Tool* tool, int page) const {
 }
 
 void GridStation::initModel() {
+    modelFile_ = kModelFile;
     model_ = createBareModel();
     addToContentLayer(model_);
 }

@@ -140,13 +140,16 @@ TEST_F(ColorSceneTest, OnlyTheHighlightBrushStartsWithAColourMarked) {
     EXPECT_THAT(markedGridCells(), ElementsAre(1));
 }
 
-TEST_F(ColorSceneTest, HairAsOnePieceButNoBraidOrBunHandsOnNoPicture) {
+TEST_F(ColorSceneTest, HairAsOnePieceButNoBraidOrBunHandsOnNoPictureAndAsksForNone) {
     GameData& data = *GameData::getInstance();
     data.setIsPiece(false);
     data.setBunInId(-1);
     data.setBraidsId(-1);
     data.setColorPath("");
     visit("ColorScene");
+    // Each brush's grid, and the highlights' strands.
+    play("tool 1 1\n wait 0.7\n tool 2 1\n wait 0.7\n tool 3 2\n wait 0.7");
+    rubIn("1 1");
     EXPECT_EQ(data.getColorPath(), "");
     EXPECT_THAT(heard("missing"), IsEmpty());
 }

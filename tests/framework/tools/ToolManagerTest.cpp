@@ -353,8 +353,11 @@ TEST_F(ToolManagerTest, BadCellsAreLoggedAndTheToolsKeepTheirPlaces) {
         "short,rest.png\r\n");
     for (const char* complaint :
          {"tools.csv has no column selectImg", "normal image shold not be nullptr!", "gone.png",
-          R"(tools.csv, row 3: usingEffect "Unheard" is no class)",
-          R"(tools.csv, row 3: logic "Unknown" is no class)",
+          R"(tools.csv, row 2: defaultImg "" is no picture)",
+          R"(tools.csv, row 3: usingEffect "Unheard" is no effect)",
+          R"(tools.csv, row 3: logic "Unknown" is no logic)",
+          R"(tools.csv, row 4: usingEffect "OperateLogic" is no effect)",
+          R"(tools.csv, row 4: logic "UsingShadow" is no logic)",
           R"(tools.csv, row 3: dragPoint "{1,x}" is no point)",
           R"(tools.csv, row 4: page "many" is no page number)"}) {
         EXPECT_EQ(countLogged(complaint), 1) << complaint;
