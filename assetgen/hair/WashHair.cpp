@@ -53,6 +53,23 @@ Sheet drawStrays(Dice& dice) {
     return strays;
 }
 
+/// Where the eyes lie on the sheet: an ellipse around the left one and its lashes, and its mirror.
+constexpr Point kLeftEye{260, 324.5f};
+constexpr float kEyeHalfWidth = 38, kEyeHalfHeight = 31.5f;
+/// How far from an eye the hair that foam is put on keeps: a dab of lather, grown to its largest,
+/// reaches 26 from where it is put, so no dab put on the hair reaches an eye. Where this bares the
+/// wall beside the head, the wash's body shows the shade of the hair there.
+constexpr float kFoamReach = 27, kFoamFade = 5;
+
+/// The share of the hair kept at a point: none within the foam's reach of an eye, all beyond.
+float clearOfTheEyes(Point at) {
+    const Point eye{at.x < kMiddle ? kLeftEye.x : 2 * kMiddle - kLeftEye.x, kLeftEye.y};
+    const float across = (at.x - eye.x) / (kEyeHalfWidth + kFoamReach);
+    const float down = (at.y - eye.y) / (kEyeHalfHeight + kFoamReach);
+    const float reach = std::hypot(across, down);
+    return ease(1, 1 + kFoamFade / (kEyeHalfHeight + kFoamReach), reach);
+}
+
 }  // namespace
 
 Sheet drawDryHair(const Image& body) {
@@ -76,6 +93,8 @@ Sheet drawMessyHair(const Image& body, int seed) {
     hair.cover(right);
     hair.retone([](float tone) { return blend(tone, 0.5f, 0.22f); });
     hair.relight([seed](Point at) { return 0.06f * noise(at.x / 40 + seed * 9, at.y / 60); });
+    // The shampoos put their foam only on this hair: it leaves the eyes room for it.
+    hair.keep(clearOfTheEyes);
     return hair;
 }
 

@@ -16,7 +16,8 @@ Sheet drawWetHair(const Image& body);
 /// The tangles of the messy hair, soaked and clean. Laid over it, this hides the dirt.
 Sheet drawRinsedHair(const Image& body);
 
-/// Dull and tangled, with stray hairs that differ with the seed.
+/// Dull and tangled, with stray hairs that differ with the seed, and kept far enough from the eyes
+/// that the foam put on it covers neither.
 Sheet drawMessyHair(const Image& body, int seed);
 
 /// Takes some of the colour out of a picture of hair.

@@ -9,8 +9,8 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr Rect kLeftHair{130, 480, 60, 160};
-constexpr Rect kRightHair{450, 480, 60, 160};
+constexpr Rect kLeftHair{140, 480, 40, 160};
+constexpr Rect kRightHair{460, 480, 40, 160};
 constexpr Rect kClockShelf{560, 720, 50, 60};
 
 class WashSceneTest : public GameOnFrameTest {
