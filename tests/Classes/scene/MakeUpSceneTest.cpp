@@ -143,6 +143,20 @@ TEST_P(MakeUpOnFrameTest, PaintsWhereTheToolIsAndDressesHerUntilTheFinishToolEnd
     EXPECT_THAT(data().getMakeUpDataMap(), IsEmpty());
 }
 
+TEST_P(MakeUpOnFrameTest, OneStrokeAlongTheEyesLaysTheJewelLashesAboveAndBelowBoth) {
+    constexpr Rect kLowerJewels[] = {{{228, 586}, {58, 22}}, {{354, 586}, {58, 22}}};
+    constexpr Rect kUpperJewels[] = {{{210, 648}, {64, 24}}, {{366, 648}, {64, 24}}};
+    enter(1);
+    const Screenshot bare = screenshot();
+    play("page 10\nwait 0.6\ngrab 10 4\nmove 170 632\nmove 470 632\nup\nwait 1");
+    const Screenshot lashed = screenshot();
+    for (const auto& rows : {kLowerJewels, kUpperJewels}) {
+        for (int eye = 0; eye < 2; ++eye) {
+            EXPECT_GT(lashed.changedShare(bare, rows[eye]), 0.25) << rows[eye];
+        }
+    }
+}
+
 TEST_P(MakeUpOnFrameTest, GlitterAndDecorationStayOnHerHairThroughTheZoom) {
     data().setStencilIndex(2);
     data().setDecoratePath("content/hair_decoration/decorate_1/1.png");
