@@ -64,16 +64,26 @@ void Scribble::setTargetSolid(bool solid, float rate) {
     rate_ = rate;
 }
 
+bool Scribble::isIdempotent() const {
+    return type_ == BrushType::Replace || type_ == BrushType::Clear ||
+           (type_ == BrushType::Erase && !solid_ && rate_ == 1);
+}
+
 float Scribble::getSpacing() const {
     return std::max(std::floor(brushSize_.width / kDabsPerBrushWidth), 1.0f);
+}
+
+Vec2 Scribble::getTargetCorner(const RenderTexture& canvas) const {
+    if (!target_) return {};
+    // On whole texels, or a picture of another size than the canvas would come out blurred.
+    const Vec2 margin = canvas.getTexture()->getSize().centre() - target_->getSize().centre();
+    return {std::floor(margin.x), std::floor(margin.y)};
 }
 
 void Scribble::dab(RenderTexture& canvas, std::span<const Vec2> points) const {
     if (points.empty() || !program_ || !brush_ || !target_) return;
     const Size picture = target_->getSize();
-    // On whole texels, or a picture of another size than the canvas would come out blurred.
-    const Vec2 margin = canvas.getTexture()->getSize().centre() - picture.centre();
-    program_->setUniform("u_pictureCorner", Vec2{std::floor(margin.x), std::floor(margin.y)});
+    program_->setUniform("u_pictureCorner", getTargetCorner(canvas));
     program_->setUniform("u_pictureSize", Vec2{picture.width, picture.height});
     program_->setUniform("u_brushAlphaTest", brushAlphaTest_);
     program_->setUniform("u_targetAlphaTest", targetAlphaTest_);

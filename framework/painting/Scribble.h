@@ -29,6 +29,9 @@ public:
     Scribble();
 
     void setTarget(engine::Texture* target) { target_ = target; }
+    engine::Texture* getTarget() const { return target_; }
+    /// Where the target's bottom left lies on a canvas, on which it is centred.
+    engine::Vec2 getTargetCorner(const engine::RenderTexture& canvas) const;
     void setBrush(engine::Texture* brush, float scale);
     void setBrushType(BrushType type) { type_ = type; }
     /// With solid on a dab writes the target's colour; with solid off, black with alpha 1 - rate.
@@ -38,6 +41,19 @@ public:
     /// So do target pixels whose alpha is below this.
     void setTargetAlphaTestValue(float value) { targetAlphaTest_ = value; }
 
+    engine::Size getBrushSize() const { return brushSize_; }
+
+    /// What decides what a dab leaves on the canvas, but for the brush and the place.
+    struct Kind {
+        const engine::Texture* target;
+        BrushType type;
+        bool solid;
+        float rate;
+        bool operator==(const Kind&) const = default;
+    };
+    Kind getKind() const { return {target_, type_, solid_, rate_}; }
+    /// Whether a second dab of this kind on the same place changes nothing.
+    bool isIdempotent() const;
     /// The distance from one dab of a stroke to the next.
     float getSpacing() const;
     /// One dab at each point, given from the canvas's bottom left, all in one batch.

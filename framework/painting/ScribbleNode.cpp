@@ -25,7 +25,16 @@ bool ScribbleNode::init(Size size) {
 void ScribbleNode::useTarget(const std::string& path) {
     Ref<Texture>& target = targets_[path];
     if (!target) target = textures().load(path);
-    if (target) scribble_.setTarget(target);
+    if (!target) return;
+    scribble_.setTarget(target);
+    if (std::exchange(targetPath_, path) != path && wholePatches_) {
+        patches_ = PicturePatches::of(path);
+    }
+}
+
+void ScribbleNode::paintWholePatches() {
+    wholePatches_ = true;
+    if (!patches_ && !targetPath_.empty()) patches_ = PicturePatches::of(targetPath_);
 }
 
 void ScribbleNode::useBrush(const std::string& path, BrushType type, float scale) {
@@ -70,11 +79,44 @@ void ScribbleNode::stamp(const std::string& path, Vec2 point) {
 void ScribbleNode::dab(std::vector<Vec2> points) {
     const Rect canvas{{}, getContentSize()};
     std::erase_if(points, [&canvas](Vec2 point) { return !canvas.contains(point); });
-    scribble_.dab(*canvas_, points);
+    if (wholePatches_) {
+        dabWholePatches(points);
+    } else {
+        scribble_.dab(*canvas_, points);
+    }
+}
+
+void ScribbleNode::dabWholePatches(const std::vector<Vec2>& points) {
+    if (!patches_ || !scribble_.getTarget()) return;
+    const Vec2 corner = scribble_.getTargetCorner(*canvas_);
+    const float radius = scribble_.getBrushSize().width / 2;
+    std::vector<int> touched;
+    for (const Vec2 point : points) {
+        for (const int patch : patches_->touchedBy(point - corner, radius)) {
+            if (std::ranges::find(touched, patch) == touched.end()) touched.push_back(patch);
+        }
+    }
+    // A patch that a dab alike has already painted is left alone: each costs the whole patch.
+    if (scribble_.getKind() != doneKind_ || !scribble_.isIdempotent()) {
+        patchesDone_.assign(patches_->getCount(), false);
+        doneKind_ = scribble_.getKind();
+    }
+    std::erase_if(touched, [this](int patch) { return patchesDone_[patch]; });
+    // Each patch is its own brush, laid over it.
+    Scribble whole = scribble_;
+    whole.setBrushAlphaTestValue(0);
+    for (const int patch : touched) {
+        patchesDone_[patch] = scribble_.isIdempotent();
+        whole.setBrush(patches_->getMask(patch), 1);
+        const Vec2 centre = corner + patches_->getArea(patch).centre();
+        whole.dab(*canvas_, {&centre, 1});
+    }
 }
 
 void ScribbleNode::resetCanvas() {
     canvas_->clear();
+    patchesDone_.clear();
+    doneKind_ = {};
     canvas_->getSprite()->setOpacity(kOpaque);
     canvas_->getSprite()->setColor(kWhite);
 }

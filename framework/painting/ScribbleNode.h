@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/scene/RenderTexture.h"
+#include "framework/painting/PicturePatches.h"
 #include "framework/painting/Scribble.h"
 
 /// A paint canvas, anchored at its centre and transparent at first. Painting reveals a target
@@ -24,6 +26,10 @@ public:
     /// From 0 to 1; see `Scribble::setBrushAlphaTestValue`.
     void setBrushAlphaTestValue(float value);
     Scribble& getScribble() { return scribble_; }
+    /// From now on a dab reaches the whole of each patch of the target that the brush touches, and
+    /// nothing else, so that what is painted or wiped keeps the picture's own edges, such as those
+    /// of each lock of a picture of highlights, and never the brush's.
+    void paintWholePatches();
 
     /// One dab at a world point. A dab whose point is off the canvas is skipped.
     virtual void paint(engine::Vec2 point);
@@ -44,8 +50,16 @@ protected:
 
 private:
     void dab(std::vector<engine::Vec2> points);
+    void dabWholePatches(const std::vector<engine::Vec2>& points);
 
     engine::Ref<engine::RenderTexture> canvas_;
     Scribble scribble_;
     std::map<std::string, engine::Ref<engine::Texture>> targets_;
+    std::string targetPath_;
+    bool wholePatches_ = false;
+    /// The target's, while `wholePatches_`.
+    std::shared_ptr<const PicturePatches> patches_;
+    /// The patches that are painted as a dab of `doneKind_` would paint them.
+    std::vector<bool> patchesDone_;
+    Scribble::Kind doneKind_{};
 };

@@ -60,16 +60,19 @@ TEST_P(DyeOnFrameTest, TheBrushesDyeOneSectionAtATimeOnceAColourIsChosen) {
     EXPECT_LT(screenshot().changedShare(dyed, {{440, 400}, {60, 300}}), 0.01);
 }
 
-TEST_P(DyeOnFrameTest, HighlightsGoUnderTheBrushComeOffWithTheSpongeAndAreCarriedOn) {
+TEST_P(DyeOnFrameTest, HighlightsGoOnAndComeOffAWholeLockAtATimeAndAreCarriedOn) {
     visit("ColorScene");
     play("tool 3 2\n item 3\n wait 0.6");
     const Screenshot plain = screenshot();
+    // Below the crown, where the brush never went.
+    constexpr Rect kLengths{{440, 560}, {70, 100}};
     paintHighlights();
     EXPECT_GT(screenshot().changedShare(plain, kCrown), 0.1);
-    EXPECT_EQ(screenshot().changedShare(plain, {{440, 560}, {70, 100}}), 0);
+    EXPECT_GT(screenshot().changedShare(plain, kLengths), 0.05);
 
     play("grab 3 1\n rub 220 780 420 780 30\n up\n wait 1.5");
     EXPECT_LT(screenshot().changedShare(plain, kCrown), 0.01);
+    EXPECT_LT(screenshot().changedShare(plain, kLengths), 0.01);
     expectHighlightsToBeCarriedOn();
 }
 

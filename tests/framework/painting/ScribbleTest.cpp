@@ -40,6 +40,34 @@ TEST_F(ScribbleTest, AStrokeRevealsTheTargetTheRightWayUpAndStopsShortOfItsEnd) 
     }
 }
 
+TEST_F(ScribbleTest, PaintedWholePatchesKeepThePicturesEdgesAndNotTheBrushs) {
+    // Two locks, 20 wide and 80 high, 40 apart.
+    Image locks(200, 100);
+    for (int row = 10; row < 90; ++row) {
+        for (int column = 40; column < 60; ++column) {
+            locks.getPixels()[row * 200 + column] = kRed;
+            locks.getPixels()[row * 200 + column + 60] = kBlue;
+        }
+    }
+    writePicture("locks.png", locks);
+    canvas->paintWholePatches();
+    canvas->useTarget("locks.png");
+    canvas->paint({300, 520});
+    for (const Vec2 lock : {Vec2{291, 559}, {308, 481}, {300, 520}}) {
+        EXPECT_EQ(pixelAt(lock), kRed) << lock;
+    }
+    EXPECT_EQ(pixelAt({360, 520}), kBare);
+    EXPECT_EQ(pixelAt({300, 562}), kBare);
+
+    canvas->paint({330, 480}, {370, 480});
+    EXPECT_EQ(pixelAt({360, 559}), kBlue);
+    canvas->useBrush(BrushType::Erase);
+    canvas->setBrushSolid(false, 1);
+    canvas->paint({300, 475});
+    EXPECT_EQ(pixelAt({300, 559}), kBare);
+    EXPECT_EQ(pixelAt({360, 559}), kBlue);
+}
+
 TEST_F(ScribbleTest, PaintLandsUnderTheFingerOnAnArmatureThatHasSinceMovedAndShrunk) {
     doll->setPosition({100, 200});
     doll->setScale(0.5f);

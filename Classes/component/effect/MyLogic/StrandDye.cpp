@@ -27,6 +27,9 @@ void MyLogic_7_e::setUpStrand(Bone& bone) {
     ScribbleArmatureNode* canvas = ScribbleArmatureNode::createOnBone(bone, picture);
     if (!canvas) return;
     canvas->useBrush(getData().brushPath, BrushType::Replace);
+    // A highlight is painted, and sponged off, a whole lock at a time: cut where the brush's edge
+    // crossed it, it would end in steps across the strands.
+    canvas->paintWholePatches();
     canvases_[name] = canvas;
 }
 

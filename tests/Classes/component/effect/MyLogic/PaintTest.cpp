@@ -120,7 +120,10 @@ TEST_F(PaintTest, ATemporaryStrokeFadesWhenTheFingerLifts) {
 }
 
 TEST_F(PaintTest, TheStrandBrushPaintsEachStrandWithItsOwnPicture) {
-    writePicture("hair_dye/total/piece/choose/1/1/1_4.png", 100, 100, kRed);
+    // Two locks, one above the other: the brush crosses only the upper one, and paints it whole.
+    Image locks(100, 100, kRed);
+    std::ranges::fill(locks.getPixels().subspan(60 * 100, 10 * 100), Rgba{});
+    writePicture("hair_dye/total/piece/choose/1/1/1_4.png", locks);
     writePicture("hair_dye/total/piece/choose/1/2/1_4.png", 100, 100, kRed);
     Tool* brush = addBrush("MyLogic_7_e", "{tiaoran_}");
     auto& logic = logicOf<MyLogic_7_e>(brush);
@@ -131,6 +134,7 @@ TEST_F(PaintTest, TheStrandBrushPaintsEachStrandWithItsOwnPicture) {
     release();
     EXPECT_EQ(pixelAt({365, 500}), kRed);
     EXPECT_EQ(pixelAt({380, 500}), kBlue);
+    EXPECT_EQ(pixelAt({300, 528}), kRed);
     EXPECT_EQ(pixelAt(kAlsoOnFirst), kBare);
 
     logic.clearResults("tiaoran_1");
