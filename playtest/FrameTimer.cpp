@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -35,11 +36,27 @@ double rounded(double value) {
     return std::round(value * 100) / 100;
 }
 
+constexpr double kMegabyte = 1024 * 1024;
+
 double residentMegabytes() {
-    constexpr double kMegabyte = 1024 * 1024;
     double totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
+}
+
+/// Starts the process's high-water mark of resident memory again from what it holds now.
+void resetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The highest resident since the last reset, which sees what a frame takes and lets go of within
+/// itself: the resident size after the frame doesn't.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024 / kMegabyte;
+    }
+    return 0;
 }
 
 /// The scene that is running or being faded in.
@@ -58,17 +75,24 @@ FrameTimer::FrameTimer(const Rect& viewport, Report report)
 
 void FrameTimer::measure(const std::function<void()>& frame) {
     renderer().takePixelCount();
+    resetPeakResident();
+    const bool fadedBefore = director().isInTransition();
     const double milliseconds = millisecondsOf(frame);
     const PixelCount pixels = renderer().takePixelCount();
-    if (Scene* scene = destination(); scene && scene != scene_) {
+    const bool builds = destination() && destination() != scene_;
+    if (builds) {
         endVisit();
-        scene_ = scene;
-        sceneClass_ = sceneClassOf(*scene);
+        scene_ = destination();
+        sceneClass_ = sceneClassOf(*scene_);
         buildMs_ = milliseconds;
         framesToYardstick_ = 0;
     } else {
         frameMs_.push_back(milliseconds);
     }
+    if (builds || fadedBefore || director().isInTransition()) {
+        changeMs_ = std::max(changeMs_, milliseconds);
+    }
+    peakMb_ = std::max(peakMb_, peakResidentMegabytes());
     screens_.push_back(pixels.total() / framePixels_);
     blendedScreens_.push_back(pixels.blended / framePixels_);
     opaqueScreens_.push_back(pixels.opaque / framePixels_);
@@ -108,7 +132,9 @@ void FrameTimer::endVisit() {
              {"median_screens", rounded(percentile(screens_, 0.5))},
              {"max_screens", rounded(percentile(screens_, 1))},
              {"median_blended_screens", rounded(percentile(blendedScreens_, 0.5))},
-             {"median_opaque_screens", rounded(percentile(opaqueScreens_, 0.5))}});
+             {"median_opaque_screens", rounded(percentile(opaqueScreens_, 0.5))},
+             {"peak_mb", rounded(std::exchange(peakMb_, 0))},
+             {"change_max_ms", rounded(std::exchange(changeMs_, 0))}});
     for (auto* values : {&frameMs_, &screenMs_, &screens_, &blendedScreens_, &opaqueScreens_}) {
         values->clear();
     }

@@ -47,7 +47,11 @@ private:
     engine::Weak<engine::Scene> scene_;
     std::string sceneClass_;
     double buildMs_ = 0;
+    /// The highest resident after a frame, and the highest at any moment (the high-water mark).
     double residentMb_ = 0;
+    double peakMb_ = 0;
+    /// The longest frame that built a scene or ran while a fade was under way.
+    double changeMs_ = 0;
     std::vector<double> frameMs_;
     /// In screens, for every frame of the visit, the building one included.
     std::vector<double> screens_;

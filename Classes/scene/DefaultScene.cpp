@@ -4,6 +4,7 @@
 
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "framework/layers/Backdrop.h"
 #include "framework/services/TQVisibleRect.h"
@@ -52,6 +53,7 @@ void DefaultScene::preparePictures() {
 bool DefaultScene::init() {
     addChild(Backdrop::create(kSplash));
     run(after(kSplashSeconds, enterTitle));
+    run(after(kSplashSeconds / 2, Texture::prepareMipmaps));
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Framebuffer::Framebuffer(int width, int height, bool withStencil)
-    : texture_(make<Texture>(width, height)) {
+Framebuffer::Framebuffer(int width, int height, bool withStencil, bool forMipmaps)
+    : texture_(make<Texture>(width, height, forMipmaps)) {
     glGenFramebuffers(1, &id_);
     renderer().drawInto(getTarget(), [&] {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->id_,

@@ -7,7 +7,7 @@ namespace engine {
 /// A texture that can be drawn into; transparent at first.
 class Framebuffer {
 public:
-    Framebuffer(int width, int height, bool withStencil);
+    Framebuffer(int width, int height, bool withStencil, bool forMipmaps = false);
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
     ~Framebuffer();

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/render/Framebuffer.h"
 #include "engine/render/Image.h"
 #include "engine/render/PictureReader.h"
 #include "engine/render/Renderer.h"
@@ -107,8 +108,12 @@ Texture::Texture(const Image& image) : Texture(image.getWidth(), image.getHeight
     });
 }
 
-Texture::Texture(int width, int height) : Texture(width, height, Unstored{}) {
+Texture::Texture(int width, int height, bool forMipmaps) : Texture(width, height, Unstored{}) {
+    // The software renderer stores the smaller levels as well when the filter asks for them as
+    // the picture is made; made later, they take a new copy of it all while the old one goes.
+    if (forMipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (forMipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     storedTexels_ = static_cast<std::size_t>(width) * height;
 }
 
@@ -162,6 +167,10 @@ void Texture::generateMipmaps() {
     touch();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     mipmapped_ = true;
+}
+
+void Texture::prepareMipmaps() {
+    Framebuffer(64, 64, false).getTexture()->generateMipmaps();
 }
 
 void Texture::finishBatch() {

@@ -36,8 +36,8 @@ public:
     static Ref<Texture> load(const std::string& name);
     explicit Texture(const Image& image);
     explicit Texture(const TexturePixels& picture);
-    /// With undefined content, to be drawn into.
-    Texture(int width, int height);
+    /// With undefined content, to be drawn into; with room for mipmaps when it will have them.
+    Texture(int width, int height, bool forMipmaps = false);
     ~Texture() override;
 
     Size getSize() const { return size_; }
@@ -65,6 +65,9 @@ public:
     /// Makes it shrink smoothly. Its sides must be powers of two. The smaller levels are taken
     /// from what it holds now: drawing into it later leaves them behind.
     void generateMipmaps();
+    /// Has the software renderer build its code for making mipmaps, which it does the first time
+    /// that they are made, at a moment that shows nothing moving: it takes tens of milliseconds.
+    static void prepareMipmaps();
     bool isMipmapped() const { return mipmapped_; }
     /// What its texels take on the card.
     std::size_t getStoredBytes() const;

@@ -28,24 +28,78 @@ int croppedSide(int whole, float low, float high, bool halving) {
     return std::min(whole, 2 * half);
 }
 
+bool canBeMade(int width, int height) {
+    return std::min(width, height) >= 1 && std::max(width, height) <= Image::kMaxSide;
+}
+
+/// A sprite of a render texture's picture, the right way up, that no one else holds.
+Ref<Sprite> uprightSpriteOf(Texture* texture) {
+    const Ref<Sprite> sprite = make<Sprite>();
+    sprite->setFrame(SpriteFrame::of(texture));
+    sprite->setFlippedY(true);
+    return sprite;
+}
+
 }  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height, bool withStencil) {
-    if (std::min(width, height) < 1 || std::max(width, height) > Image::kMaxSide) return nullptr;
-    return pooled(new RenderTexture(width, height, withStencil));
+    return pooled(createOwned(width, height, withStencil).get());
 }
 
-RenderTexture::RenderTexture(int width, int height, bool withStencil)
-    : framebuffer_(std::make_unique<Framebuffer>(width, height, withStencil)),
-      sprite_(createSprite()) {
+Ref<RenderTexture> RenderTexture::createOwned(int width, int height, bool withStencil) {
+    if (!canBeMade(width, height)) return nullptr;
+    return new RenderTexture(width, height, withStencil);
+}
+
+Ref<RenderTexture> RenderTexture::createPart(int width, int height, bool shrinksSmoothly) {
+    if (!canBeMade(width, height)) return nullptr;
+    return new RenderTexture(width, height, false, shrinksSmoothly);
+}
+
+Sprite* RenderTexture::drawCropped(Size size, bool shrinksSmoothly, const PartDrawing& drawing) {
+    // Halved, a side is still whole cells, and its middle half starts on a cell's edge, so that
+    // what is drawn into the part lands on the texels that it would have in the whole.
+    const auto halvable = [](float side) {
+        return static_cast<int>(side) % (4 * Coverage::kCell) == 0;
+    };
+    Size part = size;
+    if (halvable(size.width) || halvable(size.height)) {
+        constexpr float kProbeScale = 0.5f;
+        const Ref<RenderTexture> probe = createOwned(static_cast<int>(size.width * kProbeScale),
+                                                     static_cast<int>(size.height * kProbeScale));
+        if (!probe) return nullptr;
+        drawing(*probe, Transform::posed({}, 0, {kProbeScale, kProbeScale}));
+        const Rect& reached = probe->getTexture()->getCoverage().getBounds();
+        // Measured in the whole, the probe's bounds hold all that is drawn, and a little more.
+        const auto inMiddleHalf = [&](float side, float low, float high) {
+            return halvable(side) && low / kProbeScale >= side / 4 + kCropBorder &&
+                   high / kProbeScale <= side * 3 / 4 - kCropBorder;
+        };
+        if (inMiddleHalf(size.width, reached.minX(), reached.maxX())) part.width /= 2;
+        if (inMiddleHalf(size.height, reached.minY(), reached.maxY())) part.height /= 2;
+    }
+    const Ref<RenderTexture> picture =
+        createPart(static_cast<int>(part.width), static_cast<int>(part.height), shrinksSmoothly);
+    if (!picture) return nullptr;
+    drawing(*picture, Transform::moved(part.centre() - size.centre()));
+    return picture->createCroppedSprite(shrinksSmoothly);
+}
+
+RenderTexture::RenderTexture(int width, int height, bool withStencil, bool forMipmaps)
+    : framebuffer_(std::make_unique<Framebuffer>(width, height, withStencil, forMipmaps)),
+      sprite_(uprightSpriteOf(getTexture())) {
     addChild(sprite_);
 }
 
 RenderTexture::~RenderTexture() = default;
 
 void RenderTexture::drawNode(Node& node, Vec2 offset) {
+    drawNode(node, Transform::moved(offset));
+}
+
+void RenderTexture::drawNode(Node& node, const Transform& placed) {
     const Transform onHost = node.getHost() ? node.getHost()->getTransform() : Transform{};
-    paint([&](Renderer& renderer) { node.render({renderer, Transform::moved(offset) * onHost}); });
+    paint([&](Renderer& renderer) { node.render({renderer, placed * onHost}); });
 }
 
 void RenderTexture::paint(const std::function<void(Renderer&)>& drawing) {
@@ -61,9 +115,7 @@ Texture* RenderTexture::getTexture() const {
 }
 
 Sprite* RenderTexture::createSprite() const {
-    Sprite* sprite = Sprite::create(SpriteFrame::of(getTexture()));
-    sprite->setFlippedY(true);
-    return sprite;
+    return pooled(uprightSpriteOf(getTexture()).get());
 }
 
 Sprite* RenderTexture::createCroppedSprite(bool shrinksSmoothly) const {
@@ -74,18 +126,25 @@ Sprite* RenderTexture::createCroppedSprite(bool shrinksSmoothly) const {
     const auto side = [&](float length, float low, float high) {
         return croppedSide(static_cast<int>(length), low, high, shrinksSmoothly);
     };
-    RenderTexture* part = create(side(whole.width, span.minX(), span.maxX()),
-                                 side(whole.height, span.minY(), span.maxY()));
+    const int width = side(whole.width, span.minX(), span.maxX());
+    const int height = side(whole.height, span.minY(), span.maxY());
+    if (Size(width, height) == whole) return keep(shrinksSmoothly);
+    // Only the part's texture outlives this call, in the sprite.
+    const Ref<RenderTexture> part = createPart(width, height, shrinksSmoothly);
     if (!part) return nullptr;
-    Sprite* picture = createSprite();
+    const Ref<Sprite> picture = uprightSpriteOf(getTexture());
     picture->setPosition(part->getTexture()->getSize().centre());
     part->drawNode(*picture);
     const Vec2 cut = middle - part->getTexture()->getSize().centre();
     part->getTexture()->coverage_.copyMoved(getTexture()->getCoverage(),
                                             -static_cast<int>(cut.x) / Coverage::kCell,
                                             -static_cast<int>(cut.y) / Coverage::kCell);
-    if (shrinksSmoothly) part->getTexture()->generateMipmaps();
-    return part->createSprite();
+    return part->keep(shrinksSmoothly);
+}
+
+Sprite* RenderTexture::keep(bool shrinksSmoothly) const {
+    if (shrinksSmoothly) getTexture()->generateMipmaps();
+    return createSprite();
 }
 
 Ref<Image> RenderTexture::readImage() const {

@@ -16,11 +16,23 @@ class RenderTexture : public Node {
 public:
     /// Null when a side is less than one or too large. Clipping nodes need the stencil.
     static RenderTexture* create(int width, int height, bool withStencil = false);
+    /// Like `create`, but held by the caller alone, not to the end of the step: a picture that
+    /// is only drawn from gives its memory back as soon as the caller lets go of it.
+    static Ref<RenderTexture> createOwned(int width, int height, bool withStencil = false);
+    /// What `createCroppedSprite` makes of a picture of that size after the drawing, which is given
+    /// a picture and the map from that size's space into it. A probe at half the scale first
+    /// tells roughly where the drawing reaches; the drawing then goes into the middle half of each
+    /// side that it stays inside, with the crop's border, or else into the whole side: the whole
+    /// size is seldom made. Null when the size can't be made.
+    using PartDrawing = std::function<void(RenderTexture& picture, const Transform& toPicture)>;
+    static Sprite* drawCropped(Size size, bool shrinksSmoothly, const PartDrawing& drawing);
     ~RenderTexture() override;
 
     /// Draws a node as if this picture, with its origin at the bottom left, were its parent, moved
     /// by the offset. A bone's display lands where it stands in its armature's space.
     void drawNode(Node& node, Vec2 offset = {});
+    /// The same, with the picture's space mapped by `placed`.
+    void drawNode(Node& node, const Transform& placed);
     /// For drawing with the renderer itself.
     void paint(const std::function<void(Renderer&)>& drawing);
     void clear(Rgba color = {});
@@ -43,7 +55,11 @@ public:
     bool saveToFile(const std::string& name) const;
 
 private:
-    RenderTexture(int width, int height, bool withStencil);
+    RenderTexture(int width, int height, bool withStencil, bool forMipmaps = false);
+    /// A picture to crop into; it gets mipmaps when it is to shrink smoothly.
+    static Ref<RenderTexture> createPart(int width, int height, bool shrinksSmoothly);
+    /// The new sprite of `createCroppedSprite` when this picture is already the part to keep.
+    Sprite* keep(bool shrinksSmoothly) const;
 
     std::unique_ptr<Framebuffer> framebuffer_;
     Ref<Sprite> sprite_;

@@ -137,18 +137,16 @@ Sprite* MakeUpLayer::saveMakeUpSprite(float dx, float y) const {
 }
 
 Sprite* MakeUpLayer::drawBones(const BoneNames& bones, float dx, float y) const {
-    const auto width = static_cast<int>(makeUpSize_.width);
-    const auto height = static_cast<int>(makeUpSize_.height);
-    RenderTexture* picture = RenderTexture::create(width, height);
-    if (!picture) return nullptr;
-    for (const std::string& bone : bones) {
-        if (Node* display = findDisplay(bone)) {
-            picture->drawNode(*display, {makeUpSize_.width / 2 + dx, y});
-        }
-    }
     // The make-up station zooms the model out, so saved pictures are drawn smaller than they are.
-    const bool halvable =
-        expect(std::has_single_bit<unsigned>(width) && std::has_single_bit<unsigned>(height),
-               "Mipmap texture only works in POT textures");
-    return picture->createCroppedSprite(halvable);
+    const bool halvable = expect(std::has_single_bit(static_cast<unsigned>(makeUpSize_.width)) &&
+                                     std::has_single_bit(static_cast<unsigned>(makeUpSize_.height)),
+                                 "Mipmap texture only works in POT textures");
+    const Transform origin = Transform::moved({makeUpSize_.width / 2 + dx, y});
+    return RenderTexture::drawCropped(makeUpSize_, halvable,
+                                      [&](RenderTexture& picture, const Transform& toPicture) {
+                                          for (const std::string& bone : bones) {
+                                              if (Node* display = findDisplay(bone))
+                                                  picture.drawNode(*display, toPicture * origin);
+                                          }
+                                      });
 }

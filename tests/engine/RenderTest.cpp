@@ -299,6 +299,49 @@ TEST_F(RenderTest, ACroppedPictureIsSmallerAndDrawsTheSame) {
     }
 }
 
+TEST_F(RenderTest, ACropDrawnIntoAPartFirstIsTheCropOfTheWholeAndLetsGoOfItsPictures) {
+    const Size whole{1024, 1024};
+    const auto readBack = [](Sprite* sprite) {
+        const Size size = sprite->getTexture()->getSize();
+        RenderTexture* picture =
+            RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+        sprite->setPosition(size.centre());
+        picture->drawNode(*sprite);
+        return picture->readImage();
+    };
+    // From the middle: within the middle half both ways, past it to the right, past it below and
+    // past it both ways; and nothing drawn.
+    const struct {
+        std::optional<Vec2> shift;
+        Size cropped;
+    } cases[] = {{Vec2{10, -20}, {256, 256}},
+                 {Vec2{250, 0}, {1024, 256}},
+                 {Vec2{0, -300}, {256, 1024}},
+                 {Vec2{-300, 300}, {1024, 1024}},
+                 {std::nullopt, {64, 64}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cropped.width << "x" << c.cropped.height);
+        const auto draw = [&](RenderTexture& picture, const Transform& toPicture) {
+            if (c.shift) picture.drawNode(*corners(whole.centre() + *c.shift), toPicture);
+        };
+        Ref<RenderTexture> all = RenderTexture::createOwned(1024, 1024);
+        draw(*all, {});
+        const Weak<Texture> allPicture = all->getTexture();
+        Sprite* expected = all->createCroppedSprite(true);
+        Sprite* actual = RenderTexture::drawCropped(whole, true, draw);
+        ASSERT_TRUE(expected && actual);
+        EXPECT_EQ(actual->getTexture()->getSize(), c.cropped);
+        EXPECT_EQ(expected->getTexture()->getSize(), c.cropped);
+        EXPECT_TRUE(actual->getTexture()->isMipmapped());
+        EXPECT_TRUE(
+            std::ranges::equal(readBack(actual)->getPixels(), readBack(expected)->getPixels()));
+        // Only the crop stays; the picture it was cut from goes with its holder, not with the step.
+        const bool cut = expected->getTexture() != all->getTexture();
+        all = nullptr;
+        EXPECT_EQ(allPicture.get() == nullptr, cut);
+    }
+}
+
 TEST_F(RenderTest, TheCacheKnowsAFileUnderAnyNameAndDropsOnlyWhatIsUnused) {
     files().setSearchPaths({"first", "second"});
     writePicture("first/a.png", 1, 1, kRed);

@@ -81,7 +81,7 @@ TEST_F(ProgramsTest, TheDrawnPixelsAreCountedAlikeRunAfterRun) {
     const auto countPixels = [this] {
         const auto [status, output] =
             run("printf 'model 3\\nenter MakeUpScene\\nmonkey 300' | playtest --frame 160x240 "
-                "--seed 4 --timing - | grep -o '\"median_screens.*'");
+                "--seed 4 --timing - | grep -oE '\"[a-z_]*screens\":[0-9.]+'");
         EXPECT_EQ(status, 0) << output;
         return output;
     };
