@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -313,7 +314,28 @@ std::string read(const fs::path& file) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+/// Far more than any one thing that a reader of ours needs, the largest picture among them: a
+/// reader that believes a size which a file declares asks for more, and the input is kept as a
+/// crash. The sanitizer reads its options as the program starts, so the program starts again with
+/// them.
+void limitAllocations(char** argv) {
+    constexpr std::string_view kLimit = "max_allocation_size_mb=256";
+    const char* given = std::getenv("ASAN_OPTIONS");
+    std::string options = given ? given : "";
+    if (options.find(kLimit) != std::string::npos) return;
+    // What the desktop library's defaults say, which the variable would otherwise replace.
+    options += std::string(options.empty() ? "" : ":") +
+               "intercept_tls_get_addr=0:" + std::string(kLimit) + ":allocator_may_return_null=0";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+    execv("/proc/self/exe", argv);
+}
+#endif
+
 int main(int argc, char** argv) {
+#if defined(__SANITIZE_ADDRESS__)
+    limitAllocations(argv);
+#endif
     const auto options = parse(argc, argv);
     if (!options) {
         std::fprintf(stderr,

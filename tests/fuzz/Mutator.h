@@ -21,6 +21,10 @@ private:
     std::size_t placeIn(const std::string& bytes) { return below(bytes.size() + 1); }
     void mutate(std::string& bytes);
     void replaceNumber(std::string& bytes);
+    /// Makes a size or a count that the file declares huge: a PNG chunk's length or the picture's
+    /// width or height, an ID3 tag's length, or in text a number or a repeated stretch.
+    void lieAboutSize(std::string& bytes);
+    void lieInPng(std::string& bytes);
 
     std::mt19937_64 random_;
     std::vector<std::string> seeds_;
