@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "desktop/Package.h"
+#include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 #include "playtest/GameAccess.h"
 #include "playtest/Script.h"
@@ -114,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(, DamagedKindTest,
                          [](const auto& info) {
                              return std::get<0>(info.param).name + std::get<1>(info.param);
                          });
+
+TEST_F(DamageTest, AStationWithoutItsModelSaysSoOnceAVisitAndNamesTheFile) {
+    copyPackage({".ExportJson"}, "Noise");
+    start();
+    for (int visit = 0; visit < 2; ++visit) {
+        play("enter WashScene\n wait 2");
+        for (int page = 1; page <= 3; ++page)
+            play(format("grab %d 1\n rub 200 760 440 760 60\n up", page));
+    }
+    EXPECT_EQ(std::ranges::count(log, "模特未初始化..."), 2);
+    EXPECT_EQ(std::ranges::count(log, "animation/hair_wash/spa .ExportJson gave no model"), 2);
+}
 
 TEST_F(DamageTest, WithADataFolderThatCannotBeWrittenHairIsStillCut) {
     copyPackage({}, {});

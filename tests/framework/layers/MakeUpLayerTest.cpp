@@ -94,6 +94,14 @@ TEST_F(MakeUpLayerTest, ToolsOfferTheirItemsAndTakeTheChoice) {
     EXPECT_TRUE(paint.isActionLock());
 }
 
+TEST_F(MakeUpLayerTest, AFolderOfFarMoreIconsThanOursGivesAGridOfTheFirstOnly) {
+    for (int icon = 1; icon <= 205; ++icon)
+        writePicture(format("makeup/hats/icon/%d.png", icon), 4, 4, kBlue);
+    tap(kHats);
+    EXPECT_EQ(layer->grid_->getItemCount(), 200);
+    EXPECT_EQ(countLogged("makeup/hats/icon: only the first 200 pictures are shown"), 1);
+}
+
 TEST_F(MakeUpLayerTest, SavesTheListedBonesAloneAndUpright) {
     layer->setMakeUpSizeAndScale({256, 256}, 1);
     show(layer->saveMakeUpSprite(-20, 128))->setPosition({128, 800});
