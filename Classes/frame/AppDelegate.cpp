@@ -2,7 +2,7 @@
 
 #include "Classes/frame/GameData.h"
 #include "Classes/frame/LoadingLayer.h"
-#include "Classes/scene/DefaultScene.h"
+#include "Classes/frame/SceneEnterController.h"
 #include "engine/audio/Audio.h"
 #include "engine/files/FileSystem.h"
 #include "engine/scene/Director.h"
@@ -42,11 +42,11 @@ bool AppDelegate::onLaunch() {
     files().setSearchPaths({"ui", "content", "studio", "sound", "particle"});
     // The first screens' pictures all at once, so that the first frame comes sooner.
     LoadingLayer::preparePictures();
-    DefaultScene::preparePictures();
+    SceneEnterController::preparePictures(Destination::Splash);
     // Its base keeps it, and so its pictures, ready for the first loading screen.
     LoadingLayer::create();
     GameData::getInstance()->initData();
-    director().runScene(DefaultScene::scene());
+    director().runScene(SceneEnterController::makeScene(Destination::Splash));
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/component/depends/Toolbox.h"
+#include "Classes/frame/FirstWord.h"
 
 /// Sends requests, as lists of texts, to the Java side; see docs/java-bridge.md. Any thread may
 /// call, but registering and `destroy` must not overlap a call. No operation leaves a Java
@@ -30,7 +30,7 @@ public:
         /// Appends the first word of the value's text; a bool is "1" or "0".
         template <class Value>
         void insertParameter(const Value& value) {
-            arguments.push_back(Toolbox::atos(value));
+            arguments.push_back(firstWordOf(value));
         }
     };
 

@@ -1,6 +1,6 @@
 #include "Classes/frame/LoadingLayer.h"
 
-#include "Classes/component/depends/Figure.h"
+#include "Classes/frame/Figure.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "framework/layers/Backdrop.h"

@@ -2,15 +2,6 @@
 
 #include "Classes/frame/LoadingLayer.h"
 #include "Classes/frame/SceneController.h"
-#include "Classes/scene/ChooseScene.h"
-#include "Classes/scene/ColorScene.h"
-#include "Classes/scene/DecorateScene.h"
-#include "Classes/scene/HomeScene.h"
-#include "Classes/scene/MakeUpScene.h"
-#include "Classes/scene/MapScene.h"
-#include "Classes/scene/MixWaterScene.h"
-#include "Classes/scene/StyleScene.h"
-#include "Classes/scene/WashScene.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
@@ -22,62 +13,83 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 
-template <class Destination>
-Scene* fadeInto() {
-    // Most of a station's pictures are needed only for their sizes until it is first drawn, so
-    // their pixels are decoded side by side while it is built.
-    Scene* destination = nullptr;
-    {
-        const TextureCache::Batch pictures;
-        destination = Destination::scene();
-    }
-    return FadeTransition::create(kFadeSeconds, destination);
+/// Makes the destination when the loading screen is left.
+SceneEnterController::SceneFactory fadeInto(Destination destination) {
+    return [destination] {
+        // Most of a station's pictures are needed only for their sizes until it is first drawn, so
+        // their pixels are decoded side by side while it is built.
+        Scene* scene = nullptr;
+        {
+            const TextureCache::Batch pictures;
+            scene = SceneEnterController::makeScene(destination);
+        }
+        return FadeTransition::create(kFadeSeconds, scene);
+    };
 }
 
 }  // namespace
 
+SceneEnterController::Registration::Registration(Destination destination, Maker maker) {
+    makers()[destination] = std::move(maker);
+}
+
+std::map<Destination, SceneEnterController::Maker>& SceneEnterController::makers() {
+    static std::map<Destination, Maker> instance;
+    return instance;
+}
+
+Scene* SceneEnterController::makeScene(Destination destination) {
+    const auto maker = makers().find(destination);
+    return maker != makers().end() && maker->second.make ? maker->second.make() : nullptr;
+}
+
+void SceneEnterController::preparePictures(Destination destination) {
+    const auto maker = makers().find(destination);
+    if (maker != makers().end() && maker->second.preparePictures) maker->second.preparePictures();
+}
+
 void SceneEnterController::enterHomeScene() {
-    transitionScene(fadeInto<HomeScene>);
+    transitionScene(fadeInto(Destination::Home));
 }
 
 void SceneEnterController::enterHomeSceneWithCrossPromo() {
-    transitionSceneWithCrossPromoAds(fadeInto<HomeScene>);
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Home));
 }
 
 void SceneEnterController::enterChooseScene() {
-    transitionScene(fadeInto<ChooseScene>);
+    transitionScene(fadeInto(Destination::Choose));
 }
 
 void SceneEnterController::enterMapScene() {
-    transitionScene(fadeInto<MapScene>);
+    transitionScene(fadeInto(Destination::Map));
 }
 
 void SceneEnterController::enterMapSceneWithAds() {
-    transitionSceneWithCrossPromoAds(fadeInto<MapScene>);
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Map));
 }
 
 void SceneEnterController::enterWashScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<WashScene>);
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Wash));
 }
 
 void SceneEnterController::enterStyleScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<StyleScene>);
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Style));
 }
 
 void SceneEnterController::enterDyeScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<ColorScene>);
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Dye));
 }
 
 void SceneEnterController::enterMixWaterScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<MixWaterScene>);
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::MixWater));
 }
 
 void SceneEnterController::enterDecorateScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<DecorateScene>);
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Decorate));
 }
 
 void SceneEnterController::enterMakeupScene() {
-    transitionSceneWithCrossPromoAds(fadeInto<MakeUpScene>);
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::MakeUp));
 }
 
 void SceneEnterController::dialogEnterHomeScene(Node* origin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "framework/services/SingleTon.h"
 
@@ -9,11 +10,30 @@ class Node;
 class Scene;
 }  // namespace engine
 
+/// The scenes of the game. Each says how it is made as the program is loaded, through a
+/// `SceneEnterController::Registration` in its own source, so that the scene changes below the
+/// scenes never name them.
+enum class Destination { Splash, Home, Choose, Map, Wash, Style, Dye, MixWater, Decorate, MakeUp };
+
 /// The one way from scene to scene: each entry closes the confirm dialog and goes to its
 /// destination through the loading screen. A later entry takes the place of one under way.
 class SceneEnterController : public SingleTon<SceneEnterController> {
 public:
     using SceneFactory = std::function<engine::Scene*()>;
+
+    /// How a scene is made, and how the pictures that it shows first are decoded ahead, if they
+    /// are.
+    struct Maker {
+        SceneFactory make;
+        std::function<void()> preparePictures;
+    };
+    /// Registers a scene's maker while it is constructed, at load time.
+    struct Registration {
+        Registration(Destination destination, Maker maker);
+    };
+    /// Null when the destination has no maker.
+    static engine::Scene* makeScene(Destination destination);
+    static void preparePictures(Destination destination);
 
     void enterHomeScene();
     void enterHomeSceneWithCrossPromo();
@@ -37,6 +57,9 @@ public:
     void transitionScene(const SceneFactory& factory);
     /// The same hand-over; it marks the changes at which a cross-promotion may be shown.
     void transitionSceneWithCrossPromoAds(const SceneFactory& factory);
+
+private:
+    static std::map<Destination, Maker>& makers();
 };
 
 /// Asks one of `PopDialog`'s questions over the running scene; declining only closes the dialog.

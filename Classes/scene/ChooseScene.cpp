@@ -1,8 +1,8 @@
 #include "Classes/scene/ChooseScene.h"
 
-#include "Classes/component/depends/Figure.h"
 #include "Classes/component/depends/MenuSounds.h"
 #include "Classes/component/depends/UtilSet.h"
+#include "Classes/frame/Figure.h"
 #include "Classes/frame/GameData.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
@@ -15,6 +15,10 @@
 using namespace engine;
 
 namespace {
+
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Choose,
+                                                                        {&ChooseScene::scene}};
 
 /// In the design area.
 struct Stand {

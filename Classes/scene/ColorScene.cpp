@@ -2,6 +2,7 @@
 
 #include "Classes/component/effect/MyLogic/Paint.h"
 #include "Classes/component/effect/MyLogic/StrandDye.h"
+#include "Classes/frame/SceneEnterController.h"
 #include "Classes/scene/StationSounds.h"
 #include "Classes/scene/station/ModelDressing.h"
 #include "engine/actions/Actions.h"
@@ -11,6 +12,10 @@
 using namespace engine;
 
 namespace {
+
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Dye,
+                                                                        {&ColorScene::scene}};
 
 constexpr ToolPlace kPureBrush{1, 1};
 constexpr ToolPlace kMixBrush{2, 1};

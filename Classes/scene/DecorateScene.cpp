@@ -1,6 +1,7 @@
 #include "Classes/scene/DecorateScene.h"
 
 #include "Classes/frame/GameData.h"
+#include "Classes/frame/SceneEnterController.h"
 #include "Classes/scene/StationSounds.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -13,6 +14,10 @@
 using namespace engine;
 
 namespace {
+
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Decorate,
+                                                                        {&DecorateScene::scene}};
 
 constexpr ToolPlace kSprayer{1, 1};
 /// Decoration k is tool k of this page.

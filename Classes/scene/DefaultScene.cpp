@@ -13,6 +13,10 @@ using namespace engine;
 
 namespace {
 
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::Splash, {&DefaultScene::scene, &DefaultScene::preparePictures}};
+
 constexpr const char* kSplash = "default/studio_loading.jpg";
 constexpr float kSplashSeconds = 3;
 constexpr float kSheetFrameSeconds = 0.08f;

@@ -1,9 +1,9 @@
 #include "Classes/scene/HomeScene.h"
 
-#include "Classes/component/depends/Figure.h"
 #include "Classes/component/depends/MenuSounds.h"
 #include "Classes/component/depends/MoreGames.h"
 #include "Classes/component/depends/UtilSet.h"
+#include "Classes/frame/Figure.h"
 #include "Classes/frame/GameData.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
@@ -18,6 +18,10 @@
 using namespace engine;
 
 namespace {
+
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Home,
+                                                                        {&HomeScene::scene}};
 
 constexpr int kMoreGamesZ = 200;
 constexpr int kPlayLayoutZ = 999;

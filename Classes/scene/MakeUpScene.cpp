@@ -4,6 +4,7 @@
 
 #include "Classes/component/effect/MyLogic/Paint.h"
 #include "Classes/frame/GameData.h"
+#include "Classes/frame/SceneEnterController.h"
 #include "Classes/scene/MakeUpVoices.h"
 #include "Classes/scene/StationSounds.h"
 #include "Classes/scene/station/DecorationOverlay.h"
@@ -22,6 +23,10 @@ extern const std::array<std::string, 5> boneNames = {"earring", "necklace", "hea
                                                      "hair_style", "eye"};
 
 namespace {
+
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::MakeUp,
+                                                                        {&MakeUpScene::scene}};
 
 /// The pages of the tool table.
 enum Page {

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "Classes/component/depends/Figure.h"
 #include "Classes/component/depends/GameHelper.h"
 #include "Classes/component/depends/MenuSounds.h"
 #include "Classes/component/depends/ScrollViewEx.h"
 #include "Classes/component/depends/UIButtonLayer.h"
+#include "Classes/frame/Figure.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -20,6 +20,10 @@
 using namespace engine;
 
 namespace {
+
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Map,
+                                                                        {&MapScene::scene}};
 
 using Entries = SceneEnterController;
 

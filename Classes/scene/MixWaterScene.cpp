@@ -16,6 +16,10 @@ using namespace engine;
 
 namespace {
 
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::MixWater,
+                                                                        {&MixWaterScene::scene}};
+
 // Shelves and bottles count from 1.
 constexpr int kShelves = 3;
 constexpr int kBottlesPerShelf = 5;

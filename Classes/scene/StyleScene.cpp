@@ -2,6 +2,7 @@
 
 #include "Classes/component/effect/MyLogic/HairMask.h"
 #include "Classes/component/effect/MyLogic/HairPicker.h"
+#include "Classes/frame/SceneEnterController.h"
 #include "Classes/scene/StationSounds.h"
 #include "Classes/scene/station/ModelDressing.h"
 #include "engine/actions/Actions.h"
@@ -12,6 +13,10 @@
 using namespace engine;
 
 namespace {
+
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Style,
+                                                                        {&StyleScene::scene}};
 
 constexpr ToolPlace kScissors{1, 1};
 constexpr ToolPlace kGrowSpray{1, 2};

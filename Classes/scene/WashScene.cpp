@@ -4,6 +4,7 @@
 
 #include "Classes/component/depends/UIButtonLayer.h"
 #include "Classes/frame/GameData.h"
+#include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/core/Environment.h"
@@ -18,6 +19,10 @@
 using namespace engine;
 
 namespace {
+
+/// The scene changes make it by this.
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Wash,
+                                                                        {&WashScene::scene}};
 
 constexpr const char* kModelFile = "animation/hair_wash/spa .ExportJson";
 constexpr Vec2 kModelPlace{320, 480};

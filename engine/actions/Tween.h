@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/actions/Action.h"
 #include "engine/math/Easing.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/scene/Director.h"
 
-#include "engine/actions/ActionRunner.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ActionRunner.h"
 #include "engine/scene/FadeTransition.h"
 
 namespace engine {

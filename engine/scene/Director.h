@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/events/InputQueue.h"
+#include "engine/scene/InputQueue.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/actions/ActionRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ActionRunner.h"
 
 namespace engine {
 namespace {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/actions/Action.h"
 #include "engine/core/Object.h"
 #include "engine/events/Touch.h"
 #include "engine/math/Color.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "framework/layers/PopLayer.h"
+#include "framework/services/ServicePanel.h"
 
 using namespace engine;
 
@@ -13,6 +14,10 @@ constexpr const char* kPanelName = "picture_panel";
 /// Above the confirm dialog.
 constexpr int kPanelZ = 300;
 constexpr float kPopSeconds = 0.3f;
+
+/// The services' panels are these, from the moment the program is loaded.
+[[maybe_unused]] const bool kShowsServicePanels =
+    (setServicePanelShower(&PicturePanel::show), true);
 
 }  // namespace
 

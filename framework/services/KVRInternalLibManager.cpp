@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileSystem.h"
 #include "engine/render/Image.h"
-#include "framework/layers/PicturePanel.h"
+#include "framework/services/ServicePanel.h"
 
 using namespace engine;
 
@@ -25,13 +25,13 @@ KVRInternalLibManager* KVRInternalLibManager::getInstance() {
 }
 
 void KVRInternalLibManager::rateUs() {
-    PicturePanel::show("ui/services/rate_panel.png");
+    showServicePanel("ui/services/rate_panel.png");
 }
 
 void KVRInternalLibManager::popAlertDialog(const std::string& text) {
     logLine("Alert: %s", text.c_str());
-    if (text == kSavedAlert) PicturePanel::show("ui/services/alert_saved.png");
-    if (text == kFailedAlert) PicturePanel::show("ui/services/alert_failed.png");
+    if (text == kSavedAlert) showServicePanel("ui/services/alert_saved.png");
+    if (text == kFailedAlert) showServicePanel("ui/services/alert_failed.png");
 }
 
 void KVRInternalLibManager::saveToAlbum(const Image* image, const std::function<void(bool)>& onDone,

@@ -1,7 +1,7 @@
 #include "framework/services/KVRMoreGameManager.h"
 
-#include "framework/layers/PicturePanel.h"
 #include "framework/services/KVRMoreGameButton.h"
+#include "framework/services/ServicePanel.h"
 
 KVRMoreGameManager* KVRMoreGameManager::getInstance() {
     static auto* const instance = new KVRMoreGameManager;
@@ -9,7 +9,7 @@ KVRMoreGameManager* KVRMoreGameManager::getInstance() {
 }
 
 void KVRMoreGameManager::show(Animation /*animation*/) {
-    PicturePanel::show("ui/services/more_panel.png");
+    showServicePanel("ui/services/more_panel.png");
 }
 
 KVRMoreGameButton* KVRMoreGameManager::getDelegate() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/frame/FirstWord.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -43,11 +44,7 @@ public:
     /// The first word of what a stream makes of the value.
     template <class T>
     static std::string atos(const T& value) {
-        std::stringstream stream;
-        std::string word;
-        stream << value;
-        stream >> word;
-        return word;
+        return firstWordOf(value);
     }
 
     static bool isiPhoneSystem() { return false; }

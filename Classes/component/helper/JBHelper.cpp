@@ -5,9 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
-#include "engine/events/TouchDispatcher.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include "Classes/component/helper/OwnTouches.h"
 #include "engine/core/Log.h"
-#include "engine/events/TouchDispatcher.h"
+#include "engine/scene/TouchDispatcher.h"
 
 using namespace engine;
 

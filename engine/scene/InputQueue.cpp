@@ -1,4 +1,4 @@
-#include "engine/events/InputQueue.h"
+#include "engine/scene/InputQueue.h"
 
 #include <algorithm>
 

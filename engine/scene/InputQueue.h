@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/events/TouchDispatcher.h"
+#include "engine/scene/TouchDispatcher.h"
 
 namespace engine {
 

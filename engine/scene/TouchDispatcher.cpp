@@ -1,4 +1,4 @@
-#include "engine/events/TouchDispatcher.h"
+#include "engine/scene/TouchDispatcher.h"
 
 #include <algorithm>
 

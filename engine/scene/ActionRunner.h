@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/actions/Action.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "Classes/component/depends/Figure.h"
+#include "Classes/frame/Figure.h"
 
 #include "engine/render/TextureCache.h"
 
