@@ -10,6 +10,7 @@
 #include "playtest/GameAccess.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
+#include "tests/support/HostileFiles.h"
 
 using namespace engine;
 using testing::Contains;
@@ -73,6 +74,15 @@ protected:
         session_->getSimulation().draw();
     }
 
+    /// Puts bytes in place of the package's file of that name; gives its path.
+    std::string replace(const std::string& name, const std::string& bytes = "") {
+        const fs::path path = package_.getPath() / fs::path(name);
+        fs::remove(path);
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
     std::vector<std::string> log;
 
 private:
@@ -126,6 +136,49 @@ TEST_F(DamageTest, AStationWithoutItsModelSaysSoOnceAVisitAndNamesTheFile) {
     }
     EXPECT_EQ(std::ranges::count(log, "模特未初始化..."), 2);
     EXPECT_EQ(std::ranges::count(log, "animation/hair_wash/spa .ExportJson gave no model"), 2);
+}
+
+TEST_F(DamageTest, FilesThatLieAboutTheirSizesAreNamedAndTheGamePlaysOn) {
+    copyPackage({}, {});
+    const std::vector<std::string> hostile = {"ui/title/logo_tools.png", "popup.csb",
+                                              "headwear/icon/1.png",     "headwear/icon/6.png",
+                                              "decorate/spray.plist",    "home/skeleton.atlas",
+                                              "contact_lens/icon",       "ui/home_play.csb"};
+    replace("ui/title/logo_tools.png", pngWithAHugeTextChunk());
+    makeSparseFile(replace("ui/popup.csb"), kSixtyFourGigabytes);
+    // Six of 8192 by 8192, a gigabyte and a half decoded.
+    for (int icon = 1; icon <= 6; ++icon) {
+        replace(format("content/hair_decoration/headwear/icon/%d.png", icon),
+                pngHeaderOfSize(8192, 8192) + pngChunk("IEND", "", 0));
+    }
+    replace("particle/decorate/spray.plist",
+            R"(<plist><dict><key>texture</key><string>petal.png</string>
+            <key>maxParticles</key><integer>1000000</integer>
+            <key>burst</key><integer>1000000</integer></dict></plist>)");
+    replace("studio/animation/home/skeleton.atlas", std::string(10 << 20, '{'));
+    const std::string lens = replace("content/makeup/contact_lens/icon/1.png");
+    fs::remove(lens);
+    fs::copy_file(fs::path(defaultPackageFolder()) / "content/makeup/contact_lens/icon/1.png",
+                  lens);
+    for (int icon = 2; icon <= 20'000; ++icon) {
+        const std::string link = siblingOf(lens, format("%d.png", icon));
+        fs::remove(link);
+        fs::create_hard_link(lens, link);
+    }
+    std::string sprites;
+    for (int sprite = 0; sprite < 20'000; ++sprite) sprites += R"({"type": "sprite"},)";
+    replace("ui/home_play.csb", R"({"children": [)" + sprites + "{}]}");
+
+    start();
+    play("until HomeScene\n wait 2\n back\n wait 1\n back\n wait 1");
+    play("enter DecorateScene\n wait 2\n tool 1 1\n item 2\n grab 1 1");
+    play("rub 180 700 460 700 200\n up\n tool 3 1\n wait 1");
+    play("enter MakeUpScene\n wait 2\n tool 1 1\n wait 2\n item 1\n wait 1");
+    play("enter HomeScene\n wait 2");
+    for (const std::string& name : hostile) EXPECT_THAT(log, Contains(HasSubstr(name))) << name;
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peakResidentBytes(), std::size_t{400} << 20);
+#endif
 }
 
 TEST_F(DamageTest, WithADataFolderThatCannotBeWrittenHairIsStillCut) {

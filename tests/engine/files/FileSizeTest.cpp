@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "engine/ui/Layout.h"
 #include "framework/services/CSVParse.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/HostileFiles.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -26,60 +26,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The most that the process has had in memory, in bytes.
-std::size_t peakResident() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
-}
-
-std::string bigEndian(std::uint32_t value) {
-    std::string bytes(4, '\0');
-    for (int byte = 0; byte < 4; ++byte) bytes[byte] = static_cast<char>(value >> (24 - 8 * byte));
-    return bytes;
-}
-
-/// The checksum that ends a PNG chunk.
-std::uint32_t checksum(const std::string& bytes) {
-    std::uint32_t sum = 0xffffffff;
-    for (const char byte : bytes) {
-        sum ^= static_cast<std::uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) sum = sum >> 1 ^ (sum & 1 ? 0xedb88320 : 0);
-    }
-    return ~sum;
-}
-
-/// A PNG chunk whose length field says `declared`, with its right checksum.
-std::string chunk(const std::string& type, const std::string& data, std::uint32_t declared) {
-    const std::string typeAndData = type + data;
-    return bigEndian(declared) + typeAndData + bigEndian(checksum(typeAndData));
-}
-
-std::string header(std::uint32_t width, std::uint32_t height) {
-    const std::string data =
-        bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5);
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", data, 13);
-}
-
-/// Of that size and none of it on the disk, so that it costs nothing to make.
-void makeSparse(const std::string& path, std::uintmax_t size) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream{path};
-    fs::resize_file(path, size);
-}
-
-constexpr std::uintmax_t kSixtyFourGigabytes = std::uintmax_t{64} << 30;
-
 using FileSizeTest = EngineTest;
 
 TEST_F(FileSizeTest, APictureThatLiesAboutAChunksLengthIsRefusedWithoutTheMemory) {
     // 44 bytes, whose text chunk declares two gigabytes and then ends.
-    const std::string lying = header(1, 1) + bigEndian(0x7fffffff) + "tEXtabc";
+    const std::string lying = pngWithAHugeTextChunk();
     ASSERT_EQ(lying.size(), 44u);
     writeFile("lying.png", lying);
-    const std::size_t before = peakResident();
+    const std::size_t before = peakResidentBytes();
     EXPECT_EQ(Sprite::create("lying.png"), nullptr);
-    EXPECT_LT(peakResident() - before, std::size_t{64} << 20);
+    EXPECT_LT(peakResidentBytes() - before, std::size_t{64} << 20);
     EXPECT_THAT(missingFiles, ElementsAre("lying.png"));
 }
 
@@ -95,14 +51,14 @@ TEST_F(FileSizeTest, PicturesBeyondTheBudgetsAreRefusedByName) {
     EXPECT_LE(textures().getHeldBytes(), TextureCache::kMaxHeldBytes);
     EXPECT_EQ(textures().load("wide.png"), nullptr);
     // Too large alone, told by its header before anything is decoded.
-    writeFile("huge.png", header(8192, 8192) + chunk("IEND", "", 0));
+    writeFile("huge.png", pngHeaderOfSize(8192, 8192) + pngChunk("IEND", "", 0));
     EXPECT_EQ(PictureReader::open("huge.png"), nullptr);
     EXPECT_THAT(missingFiles, ElementsAre("wide.png", "huge.png"));
 }
 
 TEST_F(FileSizeTest, AFileLargerThanAnyOfOursIsRefusedByNameBeforeItIsRead) {
     writeFile("huge.csb", "");
-    makeSparse(files().resolve("huge.csb"), kSixtyFourGigabytes);
+    makeSparseFile(files().resolve("huge.csb"), kSixtyFourGigabytes);
     EXPECT_EQ(files().read("huge.csb"), std::nullopt);
     EXPECT_EQ(Layout::load("huge.csb"), nullptr);
     // A text file is parsed whole, and gets a tighter limit.
@@ -117,7 +73,7 @@ TEST_F(FileSizeTest, HugeOrLargeSettingsMeanTheDefaultsAndAreWrittenOver) {
     const std::string padded = R"({"sound": false, "padding": ")" + std::string(5000, 'x') + "\"}";
     settings::reload();
     for (const auto& make :
-         std::vector<std::function<void()>>{[&] { makeSparse(path, kSixtyFourGigabytes); },
+         std::vector<std::function<void()>>{[&] { makeSparseFile(path, kSixtyFourGigabytes); },
                                             [&] { ASSERT_TRUE(files().write(path, padded)); }}) {
         logLines.clear();
         make();
