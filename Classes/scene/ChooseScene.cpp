@@ -114,7 +114,7 @@ void ChooseScene::onEnter() {
 
 void ChooseScene::onEnterFinished() {
     if (std::exchange(titleVoiceDue_, false)) {
-        TQAudioUtil::getInstance()->playEffect("homepage/title.mp3", false);
+        TQAudioUtil::getInstance()->playVoice("homepage/title.mp3", Voice::Instruction);
     }
 }
 
@@ -144,7 +144,7 @@ void ChooseScene::take(int number) {
 
 void ChooseScene::playEffect(const std::string& path, float seconds) {
     if (!std::exchange(voiceReady_, false)) return;
-    TQAudioUtil::getInstance()->playEffect(path, false);
+    TQAudioUtil::getInstance()->playVoice(path, Voice::Answer);
     run(after(seconds, [this] { voiceReady_ = true; }));
 }
 

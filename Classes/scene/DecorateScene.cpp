@@ -78,7 +78,8 @@ std::string DecorateScene::getIconPath(const std::string& type) {
 void DecorateScene::onEnter() {
     GridStation::onEnter();
     if (!playEntry()) return;
-    TQAudioUtil::getInstance()->playEffect("sound/hair decoration/hairdecoration_guide.mp3");
+    TQAudioUtil::getInstance()->playVoice("sound/hair decoration/hairdecoration_guide.mp3",
+                                          Voice::Instruction);
     TQAudioUtil::getInstance()->playBackGroundMusic("hair decoration/hairdecoration_bg.mp3");
 }
 

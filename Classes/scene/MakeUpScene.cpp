@@ -115,7 +115,7 @@ void MakeUpScene::onEnter() {
     GridStation::onEnter();
     Analytics::sendScreenEvent("vivelle_core_makeup");
     if (playEntry(kEntryScrollSeconds)) {
-        TQAudioUtil::getInstance()->playEffect("makeup/makeup_guide.mp3");
+        TQAudioUtil::getInstance()->playVoice("makeup/makeup_guide.mp3", Voice::Instruction);
     }
 }
 

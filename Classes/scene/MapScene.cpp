@@ -159,7 +159,7 @@ void MapScene::startTour() {
     // A finger that lands before the next step's update would stop the tour for good.
     update(0);
     run(after(kTourSeconds, [this] { endTour(); }));
-    TQAudioUtil::getInstance()->playEffect("map/map_guide.mp3", false);
+    TQAudioUtil::getInstance()->playVoice("map/map_guide.mp3", Voice::Instruction);
 }
 
 void MapScene::update(float /*seconds*/) {
@@ -194,7 +194,7 @@ void MapScene::openStation(TouchLayer& area) {
         sparkle->setPosition(area.getContentSize().centre());
         area.addChild(sparkle);
     }
-    TQAudioUtil::getInstance()->playEffect(format("map/%s.mp3", spot.word), false);
+    TQAudioUtil::getInstance()->playVoice(format("map/%s.mp3", spot.word), Voice::Answer);
     run(after(kOpenStationSeconds, std::bind_front(spot.enter, Entries::getInstance())));
 }
 

@@ -95,7 +95,8 @@ bool MixWaterScene::init() {
     initTool();
     initTargetBottle();
     initParticle();
-    playSound("sound/model/hair/hair_leadinline.mp3");
+    TQAudioUtil::getInstance()->playVoice("sound/model/hair/hair_leadinline.mp3",
+                                          Voice::Instruction);
     return true;
 }
 

@@ -185,7 +185,7 @@ void WashScene::toolMove(Tool* tool) {
 
 void WashScene::toolEnd(Tool* /*tool*/) {
     const char* praise = quickRandom(1, 2) == 1 ? "relax.mp3" : "that's nice.mp3";
-    playEffect(format("hairsalon/%s", praise), kPraiseLength);
+    playPraise(format("hairsalon/%s", praise), kPraiseLength);
 }
 
 void WashScene::toolClick(Tool* tool) {

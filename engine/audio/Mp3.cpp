@@ -18,8 +18,11 @@ enum class Version { Mpeg25 = 0, Mpeg2 = 2, Mpeg1 = 3 };
 struct Frame {
     Version version;
     int sampleRate;
+    int samples;
     std::size_t size;
 };
+
+constexpr std::size_t kId3v1Size = 128;
 
 std::uint8_t byteAt(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint8_t>(bytes[at]);
@@ -56,7 +59,7 @@ std::optional<Frame> frameAt(std::string_view bytes, std::size_t at) {
     const int samplesPerFrame = mpeg1 ? 1152 : 576;
     const bool padded = (rates >> 1) & 1;
     const auto size = static_cast<std::size_t>(samplesPerFrame / 8 * bitRate / sampleRate) + padded;
-    return Frame{version, sampleRate, size};
+    return Frame{version, sampleRate, samplesPerFrame, size};
 }
 
 /// Where the audio starts: past an ID3v2 tag, if there is one. Nothing for a damaged tag.
@@ -92,6 +95,26 @@ bool isMp3(std::string_view bytes) {
     }
     // A last frame may be cut short; the decoder ends where the bytes do.
     return true;
+}
+
+std::optional<double> mp3Seconds(std::string_view bytes) {
+    if (!isMp3(bytes)) return std::nullopt;
+    std::size_t at = *audioStart(bytes);
+    const Frame first = *frameAt(bytes, at);
+    long samples = 0;
+    while (at + kHeaderSize <= bytes.size()) {
+        const auto frame = frameAt(bytes, at);
+        if (!frame) {
+            if (bytes.size() - at == kId3v1Size && bytes.substr(at).starts_with("TAG")) break;
+            return std::nullopt;
+        }
+        if (frame->version != first.version || frame->sampleRate != first.sampleRate) {
+            return std::nullopt;
+        }
+        samples += frame->samples;
+        at += frame->size;
+    }
+    return static_cast<double>(samples) / first.sampleRate;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventBus.h"
 #include "engine/render/Renderer.h"
@@ -36,6 +37,7 @@ void Director::step() {
     deliverInput();
     actionRunner().advance(kStepSeconds);
     scheduler().advance(kStepSeconds);
+    audio().advance(kStepSeconds);
     if (FadeTransition* fade = getFade(); fade && fade->isOver()) finishFade(*fade);
     const bool switching = next_ != nullptr;
     if (switching) switchScene();

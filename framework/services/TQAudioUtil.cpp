@@ -20,6 +20,14 @@ SoundId TQAudioUtil::playRandomEffect(const std::vector<std::string>& paths) {
     return paths.empty() ? kNoSound : playEffect(paths[lrand48() % paths.size()]);
 }
 
+void TQAudioUtil::playVoice(const std::string& path, Voice voice) {
+    if (getAudioState()) audio().playVoice(path, voice);
+}
+
+void TQAudioUtil::playRandomVoice(const std::vector<std::string>& paths, Voice voice) {
+    if (!paths.empty()) playVoice(paths[lrand48() % paths.size()], voice);
+}
+
 void TQAudioUtil::stopEffectBySoundId(SoundId id) {
     audio().stopEffect(id);
 }

@@ -12,6 +12,9 @@ public:
     /// `engine::kNoSound` while sound is off.
     engine::SoundId playEffect(const std::string& path, bool loop = false);
     engine::SoundId playRandomEffect(const std::vector<std::string>& paths);
+    /// A voice, one at a time: see `engine::Voice` for what happens when another speaks.
+    void playVoice(const std::string& path, engine::Voice voice);
+    void playRandomVoice(const std::vector<std::string>& paths, engine::Voice voice);
     void stopEffectBySoundId(engine::SoundId id);
     void stopAllEffect();
 

@@ -12,7 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kFullScale = 32768;
+// The mixer decodes to floats, at full scale at 1.
+constexpr double kFullScale = 1;
 constexpr double kSamplesPerSecond = 2 * 44100;
 
 struct Measures {
@@ -26,7 +27,7 @@ struct Measures {
     double edges = 0;
 };
 
-double peakOf(std::span<const Sint16> samples) {
+double peakOf(std::span<const float> samples) {
     const auto [low, high] = std::ranges::minmax(samples);
     return std::max(-low, +high) / kFullScale;
 }
@@ -39,8 +40,8 @@ std::vector<double> decode(const std::string& bytes, const fs::path& file) {
         Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
         Mix_FreeChunk);
     if (!chunk) throw std::runtime_error("cannot decode " + file.string());
-    const std::span samples(reinterpret_cast<const Sint16*>(chunk->abuf),
-                            chunk->alen / sizeof(Sint16));
+    const std::span samples(reinterpret_cast<const float*>(chunk->abuf),
+                            chunk->alen / sizeof(float));
     std::vector<double> channel;
     for (std::size_t i = 0; i < samples.size(); i += 2) {
         channel.push_back(samples[i] / kFullScale);
@@ -75,9 +76,9 @@ double rmsOf(std::span<const double> samples) {
 Measures measure(const fs::path& file) {
     const Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
     if (!chunk) throw std::runtime_error("cannot decode " + file.string());
-    const Sint16* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
-    const std::size_t count = chunk->alen / sizeof(Sint16);
-    int peak = 0, steepest = 0;
+    const float* samples = reinterpret_cast<const float*>(chunk->abuf);
+    const std::size_t count = chunk->alen / sizeof(float);
+    float peak = 0, steepest = 0;
     double energy = 0;
     // The two channels are alike.
     for (std::size_t i = 2; i < count; i += 2) {

@@ -59,6 +59,51 @@ TEST_F(AudioTest, SoundsThatAreNoMp3AreNamedOnceAndTheGamePlaysOnInSilence) {
     EXPECT_THAT(sounds, ElementsAre("good.mp3", "good.mp3"));
 }
 
+TEST_F(AudioTest, VoicesNeverSpeakAtOnce) {
+    // Voices of 1 s; what the test asks of each, and when.
+    for (const char* name : {"guide.mp3", "praise.mp3", "next.mp3", "greeting.mp3"}) {
+        writeFile(name, silentMp3(38));
+    }
+    audio().record();
+    const std::pair<const char*, Voice> asked[] = {
+        {"guide.mp3", Voice::Instruction},  // speaks at once
+        {"praise.mp3", Voice::Praise},      // over the guide: dropped
+        {"next.mp3", Voice::Instruction},   // waits for whoever speaks
+        {"greeting.mp3", Voice::Answer},    // cuts the guide short
+        {"praise.mp3", Voice::Praise},      // an instruction still waits: dropped
+    };
+    for (const auto& [name, voice] : asked) {
+        audio().playVoice(name, voice);
+        wait(0.2f);
+    }
+    EXPECT_THAT(sounds, ElementsAre("guide.mp3", "greeting.mp3"));
+    wait(2);
+    EXPECT_THAT(sounds, ElementsAre("guide.mp3", "greeting.mp3", "next.mp3"));
+    const Bus::Taps heard = audio().takeRecording();
+    EXPECT_EQ(std::ranges::max(heard.speaking), 1);
+    // The guide, the greeting and the next instruction, each begun once.
+    int begun = 0;
+    for (std::size_t frame = 1; frame < heard.speaking.size(); ++frame) {
+        begun += heard.speaking[frame] > heard.speaking[frame - 1];
+    }
+    EXPECT_EQ(begun, 3);
+}
+
+TEST_F(AudioTest, AnEffectThatWouldDecodeTooLongIsRefusedByName) {
+    // At 26 ms a frame: a little over the limit, and then a stream that breaks off midway, whose
+    // length nobody can tell before decoding it.
+    const int frames = static_cast<int>(Audio::kLongestEffectSeconds * 44100 / 1152) + 4;
+    writeFile("long.mp3", silentMp3(frames));
+    std::string broken = silentMp3(frames / 2) + "junk" + silentMp3(frames / 2);
+    writeFile("broken.mp3", broken);
+    writeFile("short.mp3", silentMp3(frames - 8));
+    EXPECT_EQ(audio().playEffect("long.mp3"), kNoSound);
+    EXPECT_EQ(audio().playEffect("broken.mp3", true), kNoSound);
+    EXPECT_NE(audio().playEffect("short.mp3"), kNoSound);
+    EXPECT_THAT(logLines, ElementsAre("Sound effect longer than 8 s, not played: long.mp3",
+                                      "Missing or damaged file: broken.mp3"));
+}
+
 TEST(Mp3Test, TakesLayerThreeFramesThatChainWithOrWithoutATag) {
     const std::string frames = silentMp3(3);
     // Tag version 3, no flags, a size of 0x81 in seven-bit bytes.
@@ -82,6 +127,27 @@ TEST(Mp3Test, TakesLayerThreeFramesThatChainWithOrWithoutATag) {
     };
     for (const auto& [bytes, taken] : cases) {
         EXPECT_EQ(isMp3(bytes), taken) << testing::PrintToString(bytes.substr(0, 16));
+    }
+}
+
+TEST(Mp3Test, KnowsHowLongFramesThatChainToTheEndPlay) {
+    constexpr double kFrameSeconds = 1152.0 / 44100;
+    const std::string frames = silentMp3(10);
+    const std::string tag = "TAG" + std::string(125, ' ');
+    const std::pair<std::string, std::optional<double>> cases[] = {
+        {frames, 10 * kFrameSeconds},
+        {frames.substr(0, 1000), 10 * kFrameSeconds},
+        {frames + tag, 10 * kFrameSeconds},
+        {frames + "TAG!!", std::nullopt},
+        {frames + "junk" + frames, std::nullopt},
+        {"junk", std::nullopt},
+    };
+    for (const auto& [bytes, seconds] : cases) {
+        const auto measured = mp3Seconds(bytes);
+        ASSERT_EQ(measured.has_value(), seconds.has_value()) << bytes.size();
+        if (seconds) {
+            EXPECT_NEAR(*measured, *seconds, 1e-9);
+        }
     }
 }
 

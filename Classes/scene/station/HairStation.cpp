@@ -72,7 +72,7 @@ void HairStation::onEnter() {
 void HairStation::onEnterFinished() {
     GridStation::onEnterFinished();
     playEntry();
-    TQAudioUtil::getInstance()->playEffect(greeting_.guideVoice);
+    TQAudioUtil::getInstance()->playVoice(greeting_.guideVoice, Voice::Instruction);
     TQAudioUtil::getInstance()->playBackGroundMusic(greeting_.music);
 }
 

@@ -82,15 +82,25 @@ template <class Base>
 void Station<Base>::playModelSoundByRandom(const std::vector<std::string>& paths) {
     if (voiceGuard) return;
     voiceGuard = true;
-    TQAudioUtil::getInstance()->playRandomEffect(paths);
+    TQAudioUtil::getInstance()->playRandomVoice(paths, Voice::Praise);
     this->run(after(kVoiceSeconds, [this] { voiceGuard = false; }));
 }
 
 template <class Base>
 void Station<Base>::playEffect(const std::string& path, float seconds) {
+    behindEffectGuard(seconds, [&] { TQAudioUtil::getInstance()->playEffect(path); });
+}
+
+template <class Base>
+void Station<Base>::playPraise(const std::string& path, float seconds) {
+    behindEffectGuard(seconds, [&] { TQAudioUtil::getInstance()->playVoice(path, Voice::Praise); });
+}
+
+template <class Base>
+void Station<Base>::behindEffectGuard(float seconds, const std::function<void()>& play) {
     if (!effectReady) return;
     effectReady = false;
-    TQAudioUtil::getInstance()->playEffect(path);
+    play();
     this->run(after(seconds, [this] { effectReady = true; }));
 }
 

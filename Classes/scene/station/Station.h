@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ protected:
     void playModelSoundByRandom(const std::vector<std::string>& paths);
     /// Plays an effect that keeps all others played through here silent for that long.
     void playEffect(const std::string& path, float seconds);
+    /// The same, for a voice of praise: dropped while another voice speaks.
+    void playPraise(const std::string& path, float seconds);
 
     /// The answer to the "next" tool: its sound at once, the scene change after the delay.
     void leaveSoon(float seconds, Entry entry);
@@ -71,6 +74,9 @@ protected:
     engine::Weak<UIButtonLayer> buttonLayer;
     bool voiceGuard = false;
     bool effectReady = true;
+
+private:
+    void behindEffectGuard(float seconds, const std::function<void()>& play);
 };
 
 extern template class Station<MakeUpLayer>;

@@ -218,6 +218,8 @@ TEST_F(MakeUpSceneTest, SpeaksByThePageButNotOverItsSilentTools) {
 
 TEST_F(MakeUpSceneTest, ASecondPickWithinFourSecondsClicksWithoutAVoice) {
     enter();
+    // Once the guide has spoken: praise doesn't speak over it.
+    play("wait 5");
     pick(1, 1, 1);
     play("item 2");
     EXPECT_THAT(heard("sound"), Contains("sound/tool/select7.mp3").Times(2));

@@ -84,7 +84,8 @@ TEST_F(StationTest, VoicesAndGuardedEffectsDoNotOverlap) {
             return sound.starts_with("sound/hairstyle/");
         });
     };
-    play("tool 1 1\n item 2\n item 3");
+    // Once the guide has spoken: praise doesn't speak over it.
+    play("wait 5\n tool 1 1\n item 2\n item 3");
     EXPECT_EQ(voices(), 1);
     play("wait 4\n item 2");
     EXPECT_EQ(voices(), 2);
