@@ -240,11 +240,11 @@ void MixWaterScene::pourComplete() {
         bowlArea_ = {bowl->toWorld({}), bowl->getBoundingBox().size};
     }
     panelTimeline_->play("in");
-    magicStick_->run(
-        sequence(eased(ease::backOut, moveTo(kSlideSeconds, kStickReady)), call([this] {
-                     playSound("sound/tool/magic_stick.mp3");
-                     magicStick_->setEnable(true);
-                 })));
+    magicStick_->run(sequence(
+        eased(ease::backOut, moveTo(kSlideSeconds, kStickReady)), call([this] {
+            TQAudioUtil::getInstance()->playVoice("sound/tool/magic_stick.mp3", Voice::Instruction);
+            magicStick_->setEnable(true);
+        })));
 }
 
 bool MixWaterScene::isBowlFull() const {

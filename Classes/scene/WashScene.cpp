@@ -134,7 +134,7 @@ void WashScene::onEnter() {
 
 void WashScene::onEnterFinished() {
     TQAudioUtil::getInstance()->playBackGroundMusic("hairwash/hairwash_bg.mp3");
-    TQAudioUtil::getInstance()->playEffect("hairwash/hairwash_guide.mp3");
+    TQAudioUtil::getInstance()->playVoice("hairwash/hairwash_guide.mp3", Voice::Instruction);
 }
 
 int WashScene::quickRandom(int low, int high) {

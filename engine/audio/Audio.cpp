@@ -266,18 +266,16 @@ bool Audio::open() {
     }
     mixer_ = std::make_unique<Mixer>();
     if (const char* path = std::getenv(kRecordingVariable)) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc);
+        recordingFile_ = path;
+        std::ofstream(recordingFile_, std::ios::binary | std::ios::trunc);
         record();
     }
     return true;
 }
 
 void Audio::close() {
-    if (mixer_) {
-        if (const char* path = std::getenv(kRecordingVariable)) {
-            writeRecording(path, mixer_->takeRecording());
-        }
-    }
+    if (mixer_ && !recordingFile_.empty()) writeRecording(recordingFile_, mixer_->takeRecording());
+    recordingFile_.clear();
     music_.clear();
     stopAllEffects();
     mixer_.reset();
@@ -287,9 +285,7 @@ void Audio::advance(double seconds) {
     clock_ += seconds;
     startWaitingVoice();
     if (mixer_) mixer_->advance(seconds);
-    if (const char* path = std::getenv(kRecordingVariable); path && mixer_) {
-        writeRecording(path, mixer_->takeRecording());
-    }
+    if (mixer_ && !recordingFile_.empty()) writeRecording(recordingFile_, mixer_->takeRecording());
 }
 
 std::optional<Audio::Loaded> Audio::load(const std::string& name) {

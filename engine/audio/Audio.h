@@ -103,6 +103,8 @@ private:
     std::vector<std::string> waiting_;
     std::string music_;
     bool musicPaused_ = false;
+    /// Where the mix is written as it is recorded, if anywhere.
+    std::string recordingFile_;
 };
 
 Audio& audio();
