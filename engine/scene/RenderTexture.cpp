@@ -10,22 +10,25 @@
 namespace engine {
 namespace {
 
-/// Clear texels kept round what has been drawn, so that filtering at the cut edge, on the two
+/// Clear texels kept round what has been drawn, so that filtering at the cut edge, on the three
 /// finest levels of mipmaps too, sees the same transparent texels as in the whole picture.
 constexpr float kCropBorder = 4;
 
-/// The side of the centred part of a side of `whole` texels that holds the drawn span from `low`
-/// to `high` and the border. The part starts on a cell's edge, so that the cells that are drawn
-/// fall where they did; with `halving`, mipmaps of the part are those of the whole.
-int croppedSide(int whole, float low, float high, bool halving) {
-    constexpr int kStep = 2 * Coverage::kCell;
-    if (whole % kStep != 0) return whole;
-    const float centre = whole / 2.0f;
-    const auto reach =
-        static_cast<int>(std::ceil(std::max({centre - low, high - centre, 0.0f}) + kCropBorder));
-    const int half = halving ? std::bit_ceil(static_cast<unsigned>(std::max(reach, kStep / 2)))
-                             : (reach + kStep / 2 - 1) / (kStep / 2) * (kStep / 2);
-    return std::min(whole, 2 * half);
+/// Of a side of `whole` texels, where the part starts and how long it is that holds what is drawn
+/// from `low` to `high` and the border. It starts on a cell's edge, so that the cells that are
+/// drawn fall where they did, and the part's mipmaps are the whole's down to a texel a cell; with
+/// `halving` its length is a power of two, as mipmaps need.
+std::pair<int, int> croppedSpan(int whole, float low, float high, bool halving) {
+    constexpr int kCell = Coverage::kCell;
+    if (whole % (2 * kCell) != 0) return {0, whole};
+    const int first =
+        std::max(0, static_cast<int>(std::floor((low - kCropBorder) / kCell)) * kCell);
+    const int last =
+        std::min(whole, static_cast<int>(std::ceil((high + kCropBorder) / kCell)) * kCell);
+    int length = std::max(last - first, 2 * kCell);
+    if (halving) length = static_cast<int>(std::bit_ceil(static_cast<unsigned>(length)));
+    if (length >= whole) return {0, whole};
+    return {std::min(first, whole - length), length};
 }
 
 bool canBeMade(int width, int height) {
@@ -78,11 +81,20 @@ Sprite* RenderTexture::drawCropped(Size size, bool shrinksSmoothly, const PartDr
         if (inMiddleHalf(size.width, reached.minX(), reached.maxX())) part.width /= 2;
         if (inMiddleHalf(size.height, reached.minY(), reached.maxY())) part.height /= 2;
     }
-    const Ref<RenderTexture> picture =
-        createPart(static_cast<int>(part.width), static_cast<int>(part.height), shrinksSmoothly);
-    if (!picture) return nullptr;
-    drawing(*picture, Transform::moved(part.centre() - size.centre()));
-    return picture->createCroppedSprite(shrinksSmoothly);
+    while (true) {
+        const Ref<RenderTexture> picture = createPart(
+            static_cast<int>(part.width), static_cast<int>(part.height), shrinksSmoothly);
+        if (!picture) return nullptr;
+        const Vec2 origin = size.centre() - part.centre();
+        drawing(*picture, Transform::moved(-origin));
+        const Rect kept = picture->partToKeep(shrinksSmoothly, origin, size);
+        // The part is where it would be in the whole; rarely, that reaches past the middle half.
+        if (part == size || Rect{origin, part}.intersection(kept) == kept) {
+            return picture->cropTo({kept.origin - origin, kept.size}, size.centre() - origin,
+                                   shrinksSmoothly);
+        }
+        part = size;
+    }
 }
 
 RenderTexture::RenderTexture(int width, int height, bool withStencil, bool forMipmaps)
@@ -120,26 +132,43 @@ Sprite* RenderTexture::createSprite() const {
 
 Sprite* RenderTexture::createCroppedSprite(bool shrinksSmoothly) const {
     const Size whole = getTexture()->getSize();
+    return cropTo(partToKeep(shrinksSmoothly, {}, whole), whole.centre(), shrinksSmoothly);
+}
+
+Rect RenderTexture::partToKeep(bool shrinksSmoothly, Vec2 origin, Size whole) const {
     const Rect drawn = getTexture()->getCoverage().getBounds();
-    const Vec2 middle = whole.centre();
-    const Rect span = drawn.isEmpty() ? Rect{middle, {}} : drawn;
-    const auto side = [&](float length, float low, float high) {
-        return croppedSide(static_cast<int>(length), low, high, shrinksSmoothly);
-    };
-    const int width = side(whole.width, span.minX(), span.maxX());
-    const int height = side(whole.height, span.minY(), span.maxY());
-    if (Size(width, height) == whole) return keep(shrinksSmoothly);
-    // Only the part's texture outlives this call, in the sprite.
-    const Ref<RenderTexture> part = createPart(width, height, shrinksSmoothly);
-    if (!part) return nullptr;
-    const Ref<Sprite> picture = uprightSpriteOf(getTexture());
-    picture->setPosition(part->getTexture()->getSize().centre());
-    part->drawNode(*picture);
-    const Vec2 cut = middle - part->getTexture()->getSize().centre();
-    part->getTexture()->coverage_.copyMoved(getTexture()->getCoverage(),
-                                            -static_cast<int>(cut.x) / Coverage::kCell,
-                                            -static_cast<int>(cut.y) / Coverage::kCell);
-    return part->keep(shrinksSmoothly);
+    const Rect span =
+        drawn.isEmpty() ? Rect{whole.centre(), {}} : Rect{drawn.origin + origin, drawn.size};
+    const auto [left, width] =
+        croppedSpan(static_cast<int>(whole.width), span.minX(), span.maxX(), shrinksSmoothly);
+    const auto [bottom, height] =
+        croppedSpan(static_cast<int>(whole.height), span.minY(), span.maxY(), shrinksSmoothly);
+    return {{static_cast<float>(left), static_cast<float>(bottom)},
+            {static_cast<float>(width), static_cast<float>(height)}};
+}
+
+Sprite* RenderTexture::cropTo(const Rect& kept, Vec2 centre, bool shrinksSmoothly) const {
+    const Size whole = getTexture()->getSize();
+    Sprite* sprite = nullptr;
+    if (kept == Rect{{}, whole}) {
+        sprite = keep(shrinksSmoothly);
+    } else {
+        // Only the part's texture outlives this call, in the sprite.
+        const Ref<RenderTexture> part = createPart(
+            static_cast<int>(kept.size.width), static_cast<int>(kept.size.height), shrinksSmoothly);
+        if (!part) return nullptr;
+        const Ref<Sprite> picture = uprightSpriteOf(getTexture());
+        picture->setPosition(whole.centre() - kept.origin);
+        part->drawNode(*picture);
+        part->getTexture()->coverage_.copyMoved(getTexture()->getCoverage(),
+                                                -static_cast<int>(kept.minX()) / Coverage::kCell,
+                                                -static_cast<int>(kept.minY()) / Coverage::kCell);
+        sprite = part->keep(shrinksSmoothly);
+    }
+    // Placed by what was the middle of the whole, it stands where the whole would have.
+    sprite->setAnchor(
+        {(centre.x - kept.minX()) / kept.size.width, (centre.y - kept.minY()) / kept.size.height});
+    return sprite;
 }
 
 Sprite* RenderTexture::keep(bool shrinksSmoothly) const {

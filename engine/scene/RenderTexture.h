@@ -43,10 +43,10 @@ public:
     /// A new sprite of the picture, the right way up.
     Sprite* createSprite() const;
     /// Like `createSprite`, and shown at the same place, but with a picture of its own that keeps
-    /// only the middle part that has been drawn on, with a clear border, so that it takes less
-    /// memory. The part is centred and its sides are whole cells of `Coverage`, so that it is
-    /// drawn the same to the pixel; with `shrinksSmoothly` they are powers of two and it gets
-    /// mipmaps.
+    /// only the part that has been drawn on, with a clear border, so that it takes less memory:
+    /// its anchor is where the whole's middle was. The part starts and ends on cells of
+    /// `Coverage`, so that what is drawn falls on the same texels; with `shrinksSmoothly` its
+    /// sides are powers of two and it gets mipmaps.
     Sprite* createCroppedSprite(bool shrinksSmoothly) const;
     Ref<Image> readImage() const;
     /// The same into a picture of the texture's size, whose memory may already be the program's.
@@ -58,7 +58,12 @@ private:
     RenderTexture(int width, int height, bool withStencil, bool forMipmaps = false);
     /// A picture to crop into; it gets mipmaps when it is to shrink smoothly.
     static Ref<RenderTexture> createPart(int width, int height, bool shrinksSmoothly);
-    /// The new sprite of `createCroppedSprite` when this picture is already the part to keep.
+    /// The part of a whole of that size to keep, in the whole's texels, when this picture lies in
+    /// it from `origin` on.
+    Rect partToKeep(bool shrinksSmoothly, Vec2 origin, Size whole) const;
+    /// A sprite of that part of this picture, placed by the point `centre` of this picture.
+    Sprite* cropTo(const Rect& kept, Vec2 centre, bool shrinksSmoothly) const;
+    /// A sprite of all of this picture, with mipmaps when it is to shrink smoothly.
     Sprite* keep(bool shrinksSmoothly) const;
 
     std::unique_ptr<Framebuffer> framebuffer_;

@@ -256,10 +256,11 @@ TEST_F(RenderTest, ACroppedPictureIsSmallerAndDrawsTheSame) {
         bool shrinksSmoothly;
         Size cropped;
     };
-    // Drawn, the corners reach 114 texels right of the middle, and 106 up; with the border that
-    // rounds up to 128 both ways in powers of two, and to 128 and 128 in cells.
+    // Drawn, the corners reach from 86 left of the middle to 114 right, and from 106 below to 94
+    // above; with the border and in whole cells, that is 224 across and 256 up, and 256 both ways
+    // in powers of two. Nothing drawn keeps two cells.
     const Case cases[] = {
-        {{512, 512}, true, true, {256, 256}},  {{512, 512}, true, false, {256, 256}},
+        {{512, 512}, true, true, {256, 256}},  {{512, 512}, true, false, {224, 256}},
         {{1024, 512}, true, true, {256, 256}}, {{512, 512}, false, true, {64, 64}},
         {{300, 512}, true, false, {300, 256}},
     };
@@ -272,7 +273,8 @@ TEST_F(RenderTest, ACroppedPictureIsSmallerAndDrawsTheSame) {
         ASSERT_NE(cropped, nullptr);
         EXPECT_EQ(cropped->getTexture()->getSize(), c.cropped);
         // Patches of its own would put seams elsewhere, where filtering rounds differently.
-        const Vec2 cut = c.whole.centre() - c.cropped.centre();
+        // Its anchor is where the middle of the whole was.
+        const Vec2 cut = c.whole.centre() - cropped->getAnchorInPoints();
         std::vector<Rect> moved = whole->getTexture()->getCoverage().getPatches();
         for (Rect& patch : moved) patch.origin -= cut;
         EXPECT_EQ(cropped->getTexture()->getCoverage().getPatches(), moved);
@@ -305,24 +307,26 @@ TEST_F(RenderTest, ACropDrawnIntoAPartFirstIsTheCropOfTheWholeAndLetsGoOfItsPict
         const Size size = sprite->getTexture()->getSize();
         RenderTexture* picture =
             RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-        sprite->setPosition(size.centre());
+        sprite->setPosition(sprite->getAnchorInPoints());
         picture->drawNode(*sprite);
         return picture->readImage();
     };
     // From the middle: within the middle half both ways, past it to the right, past it below and
-    // past it both ways; and nothing drawn.
+    // past it both ways, larger than half of it; and nothing drawn.
     const struct {
         std::optional<Vec2> shift;
+        float scale;
         Size cropped;
-    } cases[] = {{Vec2{10, -20}, {256, 256}},
-                 {Vec2{250, 0}, {1024, 256}},
-                 {Vec2{0, -300}, {256, 1024}},
-                 {Vec2{-300, 300}, {1024, 1024}},
-                 {std::nullopt, {64, 64}}};
+    } cases[] = {{Vec2{10, -20}, 1, {256, 256}},   {Vec2{250, 0}, 1, {256, 256}},
+                 {Vec2{0, -300}, 1, {256, 256}},   {Vec2{-300, 300}, 1, {256, 256}},
+                 {Vec2{0, 0}, 2.8f, {1024, 1024}}, {std::nullopt, 1, {64, 64}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cropped.width << "x" << c.cropped.height);
         const auto draw = [&](RenderTexture& picture, const Transform& toPicture) {
-            if (c.shift) picture.drawNode(*corners(whole.centre() + *c.shift), toPicture);
+            if (!c.shift) return;
+            Sprite* sprite = corners(whole.centre() + *c.shift);
+            sprite->setScale(c.scale);
+            picture.drawNode(*sprite, toPicture);
         };
         Ref<RenderTexture> all = RenderTexture::createOwned(1024, 1024);
         draw(*all, {});

@@ -298,11 +298,12 @@ TEST_F(MakeUpSceneTest, FindsAToolsPlaceAndSavesTheFacePaint) {
 
     rubOver(5, 2, kLeftCheek);
     Sprite* saved = station.saveEyeShadow(10, 100);
-    saved->setAnchor({});
+    // Put where the middle of the 512 × 512 picture that it was cut from was, the model's origin
+    // is at (256 + 10, 100), and the butterfly's body 69 to the left of it and 92 above.
+    saved->setPosition({256, 256});
     RenderTexture* copy = RenderTexture::create(512, 512);
     copy->drawNode(*saved);
     const auto image = copy->readImage();
-    // The butterfly's body is 69 to the left of the model's origin and 92 above it.
     EXPECT_EQ(image->getPixel(266 - 69, 511 - 192).a, kOpaque);
     EXPECT_EQ(image->getPixel(266 + 69, 511 - 192).a, 0);
 }
