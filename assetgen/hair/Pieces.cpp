@@ -145,13 +145,13 @@ Hairdo drawPiece(Piece piece, const Image& body) {
         case Piece::CrownPlait:
             stylist.addPair([](Sheet& layer) {
                 paintPlait(layer,
-                           spline({{200, 330},
-                                   {196, 420},
-                                   {184, 494},
-                                   {146, 516},
-                                   {122, 466},
-                                   {140, 390},
-                                   {178, 322}}),
+                           spline({{202, 330},
+                                   {198, 420},
+                                   {188, 494},
+                                   {158, 514},
+                                   {140, 468},
+                                   {152, 390},
+                                   {184, 322}}),
                            21, 18);
             });
             stylist.addNape();
@@ -175,8 +175,8 @@ Hairdo drawPiece(Piece piece, const Image& body) {
             return {stylist.finish(), {70, 310}};
         case Piece::SideBun:
             stylist.add([](Sheet& layer) {
-                paintPlait(layer, arc({456, 410}, {68, 68}, -kPi * 0.7f, kPi * 1.1f), 19, 19);
-                paintSwirl(layer, {456, 410}, 58);
+                paintPlait(layer, arc({436, 410}, {60, 60}, -kPi * 0.7f, kPi * 1.1f), 19, 19);
+                paintSwirl(layer, {436, 410}, 52);
             });
             stylist.addNape();
             stylist.addSweptCap();

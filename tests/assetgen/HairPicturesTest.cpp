@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "assetgen/hair/Twists.h"
 #include "assetgen/picture/ImageFiles.h"
@@ -202,6 +204,66 @@ TEST(HairPictures, TheInitialMaskNamesTheSectionUnderTheFinger) {
                                            {{520, 500}, 180}, {{320, 745}, 250}, {{320, 580}, 0}};
     for (const auto& [place, red] : kReds) {
         EXPECT_EQ(mask.at(place.x, mask.height - place.y).r, red) << place.x << ", " << place.y;
+    }
+}
+
+/// Where the item rack stands in the design area (y up) at the narrowest frames. The layout places
+/// it from the screen's right edge, so wider frames only move it further out.
+struct Rack {
+    int left, bottom, top;
+};
+
+Rack rackOfTheLayout() {
+    std::ifstream file(std::filesystem::path(SALON_PACKAGE_DIR) / "ui/hair_diy.csb");
+    const auto layout = nlohmann::json::parse(file, nullptr, true, /*ignore_comments=*/true);
+    for (const auto& node : layout.at("children")) {
+        if (node.value("name", "") != "make_item") continue;
+        const auto& back = node.at("children").at(0);
+        const Image frame = picture("ui/" + back.at("image").get<std::string>());
+        const PixelRect drawn = frame.visibleBounds();
+        const int x = node.at("position")[0].get<int>() + back.at("position")[0].get<int>(),
+                  y = node.at("position")[1].get<int>() + back.at("position")[1].get<int>();
+        return {x + drawn.x, y + frame.height - drawn.y - drawn.height, y + frame.height - drawn.y};
+    }
+    ADD_FAILURE() << "the layout has no item rack";
+    return {};
+}
+
+/// The rightmost column in which a picture centred on `centre` shows hair beside the rack.
+int rightmostBesideRack(const Image& hair, Place centre, const Rack& rack) {
+    constexpr int kShown = 24;
+    const int left = centre.x - hair.width / 2, top = centre.y + hair.height / 2;
+    int rightmost = 0;
+    for (int y = 0; y < hair.height; ++y) {
+        if (top - y < rack.bottom || top - y > rack.top) continue;
+        for (int x = hair.width - 1; x >= 0 && left + x > rightmost; --x) {
+            if (hair.at(x, y).a > kShown) rightmost = left + x;
+        }
+    }
+    return rightmost;
+}
+
+TEST(HairPictures, NoBraidOrBunRunsUnderTheItemRack) {
+    // The eye takes in the rack's frame and a curl that touches it as one.
+    constexpr int kMargin = 6;
+    const Rack rack = rackOfTheLayout();
+    ASSERT_GT(rack.left, 320);
+    const auto expectClear = [&](const std::string& name, Place centre) {
+        EXPECT_LT(rightmostBesideRack(picture(name), centre, rack), rack.left - kMargin) << name;
+    };
+    // The dyed piece's bone and the chosen piece's.
+    constexpr Place kDyed{331, 527}, kChosen{331, 529};
+    for (const std::string family : {"braids/", "bun/"}) {
+        const std::string folder = "content/hair_dye/total/" + family;
+        for (int piece = 1; piece <= 3; ++piece) {
+            for (int colour = 1; colour <= 8; ++colour) {
+                const std::string file = "/" + to_string(colour) + ".png";
+                expectClear(folder + "pure/" + to_string(colour) + "/" + to_string(piece) + ".png",
+                            kDyed);
+                expectClear(folder + "choose/" + to_string(piece) + file, kChosen);
+                if (colour <= 6) expectClear(folder + "mix/" + to_string(piece) + file, kDyed);
+            }
+        }
     }
 }
 
