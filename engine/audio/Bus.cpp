@@ -19,6 +19,8 @@ constexpr float kDuckAttack = 1 / (0.05f / 2.3f * Bus::kRate);
 constexpr float kDuckRelease = 1 / (0.3f / 2.3f * Bus::kRate);
 /// A voice starts this late, so that it is heard over what has already made way.
 constexpr std::size_t kVoiceLeadFrames = Bus::kRate * 40 / 1000;
+/// How near a gain must come to where it is going to be taken as there.
+constexpr float kSettled = 1e-4f;
 /// The limiter gives the gain back over about 150 ms.
 constexpr float kLimiterRelease = 1 / (0.15f / 2.3f * Bus::kRate);
 
@@ -73,24 +75,40 @@ void Bus::fadeStream(float gain, double seconds) {
         std::abs(gain - streamGain_) / std::max(1.0f, static_cast<float>(seconds * kRate));
 }
 
-float Bus::nextDuck(bool speaking) {
-    duck_ += ((speaking ? 1.0f : 0.0f) - duck_) * (speaking ? kDuckAttack : kDuckRelease);
-    return duck_;
+void Bus::nextDuck(bool speaking) {
+    const float target = speaking ? 1.0f : 0.0f;
+    duck_ += (target - duck_) * (speaking ? kDuckAttack : kDuckRelease);
+    // Settled, so that the gains aren't worked out anew at every frame.
+    if (std::abs(target - duck_) < kSettled) duck_ = target;
+    if (duck_ != gainsDuck_) {
+        gainsDuck_ = duck_;
+        musicGain_ = std::exp(duck_ * kMusicUnderVoice);
+        loopGain_ = std::exp(duck_ * kLoopUnderVoice);
+        effectGain_ = std::exp(duck_ * kEffectUnderVoice);
+    }
 }
 
 float Bus::nextLimit(float left, float right) {
     // The peak between the two frames before last, as a cubic through four frames sees it.
     const auto between = [](std::array<float, 4>& recent, float sample) {
-        std::ranges::rotate(recent, recent.begin() + 1);
-        recent[3] = sample;
+        recent = {recent[1], recent[2], recent[3], sample};
         return std::abs((9 * (recent[1] + recent[2]) - recent[0] - recent[3]) / 16);
     };
     const float peak = std::max({std::abs(left), std::abs(right), between(recentLeft_, left),
                                  between(recentRight_, right)});
-    wanted_[at_ % kHoldFrames] = peak > kCeiling ? kCeiling / peak : 1;
     // The least gain that the frames in the hold want, taken at once and given back slowly,
-    // then averaged over the look-ahead so that it moves as a ramp.
-    const float least = std::ranges::min(wanted_);
+    // then averaged over the look-ahead so that it moves as a ramp. The least is looked for
+    // again only when it leaves the hold.
+    const float wanted = peak > kCeiling ? kCeiling / peak : 1;
+    float& held = wanted_[at_ % kHoldFrames];
+    const bool leastLeaves = held == least_ && least_ < 1;
+    held = wanted;
+    if (wanted <= least_) {
+        least_ = wanted;
+    } else if (leastLeaves) {
+        least_ = std::ranges::min(wanted_);
+    }
+    const float least = least_;
     release_ = least < release_ ? least : release_ + (least - release_) * kLimiterRelease;
     float& slot = released_[at_ % kLookAheadFrames];
     releasedSum_ += release_ - slot;
@@ -139,14 +157,11 @@ void Bus::mix(float* stream, int frames, Taps* taps) {
             source.gain = std::max(0.0f, source.gain - source.fadeStep);
             if (++source.position == source.clip.frames && source.loops) source.position = 0;
         }
-        const float duck = nextDuck(speaking);
-        const float musicGain = std::exp(duck * kMusicUnderVoice);
-        const float loopGain = std::exp(duck * kLoopUnderVoice);
-        const float effectGain = std::exp(duck * kEffectUnderVoice);
+        nextDuck(speaking);
         std::array<float, 2> sum;
         for (int side = 0; side < 2; ++side) {
-            sum[side] = music[side] * musicGain + loops[side] * loopGain + rest[side] * effectGain +
-                        voices[side];
+            sum[side] = music[side] * musicGain_ + loops[side] * loopGain_ +
+                        rest[side] * effectGain_ + voices[side];
         }
         const float gain = nextLimit(sum[0], sum[1]);
         Delayed& delayed = delayed_[at_ % kDelayFrames];

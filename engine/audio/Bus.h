@@ -86,9 +86,9 @@ private:
     static constexpr int kHoldFrames = kLookAheadFrames + 4;
     static constexpr int kDelayFrames = kLookAheadFrames + 3;
 
-    /// How far the voices' part stands out of the music and loops: 0 while none speaks, 1 while
-    /// one does, and in between as it changes.
-    float nextDuck(bool speaking);
+    /// How far the rest has made way for the voices: 0 while none speaks, 1 while one does, and
+    /// in between as it changes. Sets the gains of music, loops and effects to match.
+    void nextDuck(bool speaking);
     /// The gain that keeps the frame that entered `kDelayFrames` ago under the ceiling.
     float nextLimit(float left, float right);
 
@@ -96,10 +96,13 @@ private:
     int stopsBegun_ = 0;
     float streamGain_ = 1, streamStep_ = 0, streamTarget_ = 1;
     float duck_ = 0;
+    // The gains for the duck as it last was.
+    float gainsDuck_ = 0, musicGain_ = 1, loopGain_ = 1, effectGain_ = 1;
 
     // The limiter.
     std::array<float, 4> recentLeft_{}, recentRight_{};
     std::array<float, kHoldFrames> wanted_{};
+    float least_ = 1;
     std::array<float, kLookAheadFrames> released_{};
     std::array<Delayed, kDelayFrames> delayed_{};
     double releasedSum_ = kLookAheadFrames;
