@@ -342,22 +342,21 @@ bool Audio::isSpeaking() const {
 
 void Audio::playVoice(const std::string& name, Voice voice) {
     if (name.empty()) return;
-    double delay = 0;
-    if (isSpeaking() || !waiting_.empty()) {
-        switch (voice) {
-            case Voice::Praise:
-                return;
-            case Voice::Instruction:
-                if (std::ranges::find(waiting_, name) == waiting_.end()) waiting_.push_back(name);
-                return;
-            case Voice::Answer:
-                if (isSpeaking()) {
-                    if (mixer_) mixer_->stop(speaking_.id, kCutSeconds);
-                    delay = kCutSeconds;
-                }
-                break;
-        }
+    if (!isSpeaking() && waiting_.empty()) return speak(name, 0);
+    switch (voice) {
+        case Voice::Praise:
+            return;
+        case Voice::Instruction:
+            if (std::ranges::find(waiting_, name) == waiting_.end()) waiting_.push_back(name);
+            return;
+        case Voice::Answer:
+            if (!isSpeaking()) return speak(name, 0);
+            if (mixer_) mixer_->stop(speaking_.id, kCutSeconds);
+            return speak(name, kCutSeconds);
     }
+}
+
+void Audio::speak(const std::string& name, double delay) {
     const SoundId id = start(name, false, Part::Voice, delay);
     if (id != kNoSound) speaking_ = {id, clock_ + delay + lastLength_ + kVoiceGapSeconds};
 }
@@ -366,7 +365,7 @@ void Audio::startWaitingVoice() {
     if (waiting_.empty() || isSpeaking()) return;
     const std::string name = waiting_.front();
     waiting_.erase(waiting_.begin());
-    playVoice(name, Voice::Instruction);
+    speak(name, 0);
 }
 
 void Audio::stopEffect(SoundId id) {

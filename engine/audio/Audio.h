@@ -90,6 +90,8 @@ private:
     SoundId start(const std::string& name, bool loops, Part part, double delay = 0);
     /// Fades out the oldest copy of the effect when too many play.
     void makeRoomFor(const std::string& name);
+    /// Starts the voice now, or that much later.
+    void speak(const std::string& name, double delay);
     void startWaitingVoice();
     bool isSpeaking() const;
 

@@ -61,7 +61,7 @@ TEST_F(AudioTest, SoundsThatAreNoMp3AreNamedOnceAndTheGamePlaysOnInSilence) {
 
 TEST_F(AudioTest, VoicesNeverSpeakAtOnce) {
     // Voices of 1 s; what the test asks of each, and when.
-    for (const char* name : {"guide.mp3", "praise.mp3", "next.mp3", "greeting.mp3"}) {
+    for (const char* name : {"guide.mp3", "praise.mp3", "next.mp3", "greeting.mp3", "last.mp3"}) {
         writeFile(name, silentMp3(38));
     }
     audio().record();
@@ -70,23 +70,24 @@ TEST_F(AudioTest, VoicesNeverSpeakAtOnce) {
         {"praise.mp3", Voice::Praise},      // over the guide: dropped
         {"next.mp3", Voice::Instruction},   // waits for whoever speaks
         {"greeting.mp3", Voice::Answer},    // cuts the guide short
-        {"praise.mp3", Voice::Praise},      // an instruction still waits: dropped
+        {"last.mp3", Voice::Instruction},   // waits behind the one that waits
+        {"praise.mp3", Voice::Praise},      // instructions still wait: dropped
     };
     for (const auto& [name, voice] : asked) {
         audio().playVoice(name, voice);
         wait(0.2f);
     }
     EXPECT_THAT(sounds, ElementsAre("guide.mp3", "greeting.mp3"));
-    wait(2);
-    EXPECT_THAT(sounds, ElementsAre("guide.mp3", "greeting.mp3", "next.mp3"));
+    wait(3.5f);
+    EXPECT_THAT(sounds, ElementsAre("guide.mp3", "greeting.mp3", "next.mp3", "last.mp3"));
     const Bus::Taps heard = audio().takeRecording();
     EXPECT_EQ(std::ranges::max(heard.speaking), 1);
-    // The guide, the greeting and the next instruction, each begun once.
+    // The guide, the greeting and the two instructions, each begun once.
     int begun = 0;
     for (std::size_t frame = 1; frame < heard.speaking.size(); ++frame) {
         begun += heard.speaking[frame] > heard.speaking[frame - 1];
     }
-    EXPECT_EQ(begun, 3);
+    EXPECT_EQ(begun, 4);
 }
 
 TEST_F(AudioTest, AnEffectThatWouldDecodeTooLongIsRefusedByName) {
