@@ -92,6 +92,54 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// Its area, or nought when it is empty.
+constexpr double areaOf(const Rect& rect) {
+    return rect.isEmpty() ? 0 : static_cast<double>(rect.size.width) * rect.size.height;
+}
+
+/// The least rectangle that holds both.
+constexpr Rect unionOf(const Rect& first, const Rect& second) {
+    return Rect::between(
+        {std::min(first.minX(), second.minX()), std::min(first.minY(), second.minY())},
+        {std::max(first.maxX(), second.maxX()), std::max(first.maxY(), second.maxY())});
+}
+
+/// The least rectangle of whole units that holds the rectangle.
+inline Rect roundedOut(const Rect& rect) {
+    return Rect::between({std::floor(rect.minX()), std::floor(rect.minY())},
+                         {std::ceil(rect.maxX()), std::ceil(rect.maxY())});
+}
+
+/// Each edge moved to the nearest whole unit, then `more` outward.
+inline Rect roundedToNearest(const Rect& rect, float more = 0) {
+    return Rect::between(
+        {std::floor(rect.minX() + 0.5f) - more, std::floor(rect.minY() + 0.5f) - more},
+        {std::floor(rect.maxX() + 0.5f) + more, std::floor(rect.maxY() + 0.5f) + more});
+}
+
+/// Appends the parts of `from` outside `hole`, at most four rectangles that don't overlap: whole
+/// bands below and above the hole, then what is left beside it. All of `from` when they are apart.
+template <class Rects>
+void subtract(const Rect& from, const Rect& hole, Rects& into) {
+    const Rect common = from.intersection(hole);
+    if (common.isEmpty()) {
+        into.push_back(from);
+        return;
+    }
+    if (common.minY() > from.minY()) {
+        into.push_back(Rect::between(from.origin, {from.maxX(), common.minY()}));
+    }
+    if (common.maxY() < from.maxY()) {
+        into.push_back(Rect::between({from.minX(), common.maxY()}, {from.maxX(), from.maxY()}));
+    }
+    if (common.minX() > from.minX()) {
+        into.push_back(Rect::between({from.minX(), common.minY()}, {common.minX(), common.maxY()}));
+    }
+    if (common.maxX() < from.maxX()) {
+        into.push_back(Rect::between({common.maxX(), common.minY()}, {from.maxX(), common.maxY()}));
+    }
+}
+
 inline constexpr Vec2 kAnchorCentre{0.5f, 0.5f};
 
 }  // namespace engine

@@ -69,9 +69,7 @@ void Coverage::addVisible(const Rect& area) {
     const Rect grown = grownByBleed(area);
     if (grown.isEmpty()) return;
 
-    bounds_ = bounds_.isEmpty()
-                  ? grown
-                  : bounds_.including(grown.origin).including({grown.maxX(), grown.maxY()});
+    bounds_ = bounds_.isEmpty() ? grown : unionOf(bounds_, grown);
     changeCells(cells_, grown, true);
     patches_.clear();
 }

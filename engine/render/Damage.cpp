@@ -12,40 +12,10 @@ constexpr std::size_t kMostRectangles = 8;
 /// Beyond this share of the whole, one rectangle over all of it costs hardly more.
 constexpr double kMostOfTheWhole = 0.6;
 
-double areaOf(const Rect& rect) {
-    return rect.isEmpty() ? 0 : static_cast<double>(rect.size.width) * rect.size.height;
-}
-
-Rect unionOf(const Rect& first, const Rect& second) {
-    return Rect::between(
-        {std::min(first.minX(), second.minX()), std::min(first.minY(), second.minY())},
-        {std::max(first.maxX(), second.maxX()), std::max(first.maxY(), second.maxY())});
-}
-
 /// The pixels that one rectangle round both adds to what the two cover.
 double costOfMerging(const Rect& first, const Rect& second) {
     return areaOf(unionOf(first, second)) - areaOf(first) - areaOf(second) +
            areaOf(first.intersection(second));
-}
-
-/// The parts of `rect` outside `hole`: the rows above and below it, then what is left and right.
-std::vector<Rect> partsOutside(const Rect& rect, const Rect& hole) {
-    std::vector<Rect> parts;
-    const auto add = [&](Vec2 from, Vec2 to) {
-        if (to.x > from.x && to.y > from.y) parts.push_back(Rect::between(from, to));
-    };
-    add({rect.minX(), rect.minY()}, {rect.maxX(), std::min(hole.minY(), rect.maxY())});
-    add({rect.minX(), std::max(hole.maxY(), rect.minY())}, {rect.maxX(), rect.maxY()});
-    const float low = std::max(rect.minY(), hole.minY());
-    const float high = std::min(rect.maxY(), hole.maxY());
-    add({rect.minX(), low}, {std::min(hole.minX(), rect.maxX()), high});
-    add({std::max(hole.maxX(), rect.minX()), low}, {rect.maxX(), high});
-    return parts;
-}
-
-Rect toWholePixels(const Rect& box) {
-    return Rect::between({std::floor(box.minX()), std::floor(box.minY())},
-                         {std::ceil(box.maxX()), std::ceil(box.maxY())});
 }
 
 }  // namespace
@@ -117,7 +87,7 @@ SequenceDiff diffSequences(std::size_t oldCount, std::size_t newCount,
 std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole) {
     std::vector<Rect> rects;
     for (const Rect& box : boxes) {
-        const Rect inside = toWholePixels(box).intersection(whole);
+        const Rect inside = roundedOut(box).intersection(whole);
         if (!inside.isEmpty()) rects.push_back(inside);
     }
     const auto mergeWhile = [&](auto&& worth) {
@@ -147,7 +117,8 @@ std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole
                 const bool firstIsSmaller = areaOf(rects[first]) < areaOf(rects[second]);
                 const std::size_t smaller = firstIsSmaller ? first : second;
                 const Rect larger = rects[firstIsSmaller ? second : first];
-                const std::vector<Rect> parts = partsOutside(rects[smaller], larger);
+                std::vector<Rect> parts;
+                subtract(rects[smaller], larger, parts);
                 rects.erase(rects.begin() + static_cast<long>(smaller));
                 rects.insert(rects.end(), parts.begin(), parts.end());
                 cut = true;

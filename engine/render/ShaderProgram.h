@@ -30,9 +30,6 @@ public:
     void setUniform(const char* name, float value);
     void setUniform(const char* name, Vec2 value);
 
-private:
-    friend class Renderer;
-
     /// A value as it was set.
     struct Uniform {
         int location = -1;
@@ -41,6 +38,10 @@ private:
 
         bool operator==(const Uniform&) const = default;
     };
+
+private:
+    friend class Batcher;
+    friend struct CommandList;
 
     ShaderProgram();
     void setUniform(const char* name, int count, std::array<float, 2> value);

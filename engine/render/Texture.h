@@ -73,8 +73,10 @@ public:
     std::size_t getStoredBytes() const;
 
 private:
+    friend class Batcher;
     friend class Framebuffer;
     friend class Renderer;
+    friend class ScreenCache;
     friend class RenderTexture;
     friend class TextureCache;
 

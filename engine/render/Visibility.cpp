@@ -168,27 +168,6 @@ std::vector<Rect> hiddenBy(const Material& material, std::span<const Vertex> tri
     return hidden;
 }
 
-void subtract(const Rect& from, const Rect& hole, std::vector<Rect>& into) {
-    const Rect common = from.intersection(hole);
-    if (common.isEmpty()) {
-        into.push_back(from);
-        return;
-    }
-    // Whole bands below and above, then what is left beside the hole.
-    if (common.minY() > from.minY()) {
-        into.push_back(Rect::between(from.origin, {from.maxX(), common.minY()}));
-    }
-    if (common.maxY() < from.maxY()) {
-        into.push_back(Rect::between({from.minX(), common.maxY()}, {from.maxX(), from.maxY()}));
-    }
-    if (common.minX() > from.minX()) {
-        into.push_back(Rect::between({from.minX(), common.minY()}, {common.minX(), common.maxY()}));
-    }
-    if (common.maxX() < from.maxX()) {
-        into.push_back(Rect::between({common.maxX(), common.minY()}, {from.maxX(), common.maxY()}));
-    }
-}
-
 void Occlusion::add(const Rect& area) {
     if (area.isEmpty()) return;
     const auto holds = [](const Rect& outer, const Rect& inner) {
@@ -205,7 +184,7 @@ void Occlusion::add(const Rect& area) {
         return besideX || besideY;
     });
     if (partner != rects_.end()) {
-        const Rect merged = partner->including(area.origin).including({area.maxX(), area.maxY()});
+        const Rect merged = unionOf(*partner, area);
         rects_.erase(partner);
         add(merged);
         return;
@@ -219,11 +198,10 @@ void Occlusion::add(const Rect& area) {
 void Occlusion::cut(std::vector<Rect>& rects) const {
     if (rects.empty()) return;
     Rect bounds = rects.front();
-    for (const Rect& rect : rects)
-        bounds = bounds.including(rect.origin).including({rect.maxX(), rect.maxY()});
-    const auto areaOf = [](const std::vector<Rect>& all) {
-        float sum = 0;
-        for (const Rect& rect : all) sum += rect.size.width * rect.size.height;
+    for (const Rect& rect : rects) bounds = unionOf(bounds, rect);
+    const auto areaOfAll = [](const std::vector<Rect>& all) {
+        double sum = 0;
+        for (const Rect& rect : all) sum += areaOf(rect);
         return sum;
     };
     std::vector<Rect> pieces;
@@ -235,7 +213,7 @@ void Occlusion::cut(std::vector<Rect>& rects) const {
         const float morePieces =
             static_cast<float>(pieces.size()) - static_cast<float>(rects.size());
         if (pieces.size() <= kMostPieces &&
-            areaOf(rects) - areaOf(pieces) >= morePieces * leastSavingPerPiece_) {
+            areaOfAll(rects) - areaOfAll(pieces) >= morePieces * leastSavingPerPiece_) {
             rects.swap(pieces);
         }
     }

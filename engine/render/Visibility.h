@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/Primitives.h"
 
 namespace engine {
 
@@ -46,8 +46,5 @@ private:
     float leastSavingPerPiece_;
     std::vector<Rect> rects_;
 };
-
-/// The parts of `from` outside `hole`: at most four rectangles that don't overlap.
-void subtract(const Rect& from, const Rect& hole, std::vector<Rect>& into);
 
 }  // namespace engine

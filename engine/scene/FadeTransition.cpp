@@ -32,7 +32,7 @@ void FadeTransition::draw(const DrawContext& context) {
                                    [&] { incoming_->render(context); });
     }
     if (Scene* shown = showsIncoming() ? incoming_ : outgoing_) shown->render(context);
-    context.renderer.drawQuad({}, makeQuad(context.transform, {{}, getContentSize()}, {},
+    context.renderer.drawVeil({}, makeQuad(context.transform, {{}, getContentSize()}, {},
                                            premultiplied(veilColor_, getVeil())));
 }
 

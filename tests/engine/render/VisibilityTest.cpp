@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/RenderTexture.h"
 #include "tests/support/EngineTest.h"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/FrameRecorder.h"
+
+namespace engine {
+
+/// The drawing state on the graphics card, and the triangles that wait to be sent with it:
+/// triangles that follow each other with the same material go as one batch. Drawing goes into a
+/// stack of passes, one for each target being drawn into; the top one's state is the card's.
+class Batcher {
+public:
+    struct Pass {
+        RenderTarget target;
+        PassState state;
+        /// What is put off until all else has been drawn into the target, lower orders first.
+        std::multimap<float, std::function<void()>> later;
+    };
+
+    /// Once an OpenGL ES 2 context is current.
+    void start();
+    void shutDown();
+
+    /// Whether the card can store a target top row first, with the rules of rasterising turned.
+    static bool drawsUpsideDown();
+    /// Whether the card can copy pixels between framebuffers.
+    static bool copiesFramebuffers();
+    /// Copies what the window's viewport shows into the target, which must be drawn into.
+    void copyWindow(const RenderTarget& window, const RenderTarget& target);
+
+    /// Starts drawing into the target, with all of it shown; `apply` sends the state to the card.
+    void push(const RenderTarget& target);
+    /// Sends what waits, and goes back to the target drawn into before.
+    void pop();
+    bool isDrawing() const { return !passes_.empty(); }
+    std::size_t depth() const { return passes_.size(); }
+    Pass& pass() { return passes_.back(); }
+    const Pass& pass() const { return passes_.back(); }
+    /// Sends what waits and then the state of the pass.
+    void setState(const PassState& state);
+    /// Makes the card's state the pass's.
+    void apply();
+
+    /// Batches the triangles that the indices pick from the vertices, and counts their pixels.
+    void add(const Material& material, std::span<const Vertex> vertices,
+             std::span<const std::uint16_t> indices);
+    /// Draws the commands inside each of the rectangles, which are moved by the offset on the
+    /// target, as the commands are.
+    void replay(CommandList& list, std::span<const Rect> rects, Vec2 offset);
+    void clearColour(Rgba color);
+    void clearStencil();
+    /// Sends the batch.
+    void flush();
+
+    /// The program that draws the material in the state.
+    ShaderProgram* programFor(const PassState& state, const Material& material) const;
+    ShaderProgram& getAlphaTested() { return *alphaTested_; }
+    PixelCount takePixelCount() { return std::exchange(pixels_, {}); }
+
+private:
+    void applyMaterial();
+    /// Of triangles, three vertices each.
+    void countPixels(const Material& material, std::span<const Vertex> triangles);
+
+    std::vector<Pass> passes_;
+    Material material_;
+    std::vector<Vertex> vertices_;
+    /// While a recorded command is drawn, the values of its program's uniforms.
+    const std::vector<ShaderProgram::Uniform>* uniforms_ = nullptr;
+    Ref<ShaderProgram> textured_;
+    Ref<ShaderProgram> flat_;
+    Ref<ShaderProgram> alphaTested_;
+    Ref<Texture> white_;
+    PixelCount pixels_;
+};
+
+}  // namespace engine
