@@ -96,6 +96,7 @@ void FrameTimer::measure(const std::function<void()>& frame) {
     screens_.push_back(pixels.total() / framePixels_);
     blendedScreens_.push_back(pixels.blended / framePixels_);
     opaqueScreens_.push_back(pixels.opaque / framePixels_);
+    changedScreens_.push_back(pixels.changed / framePixels_);
     residentMb_ = std::max(residentMb_, residentMegabytes());
     if (framesToYardstick_-- == 0) {
         timeYardstick();
@@ -134,8 +135,10 @@ void FrameTimer::endVisit() {
              {"median_blended_screens", rounded(percentile(blendedScreens_, 0.5))},
              {"median_opaque_screens", rounded(percentile(opaqueScreens_, 0.5))},
              {"peak_mb", rounded(std::exchange(peakMb_, 0))},
-             {"change_max_ms", rounded(std::exchange(changeMs_, 0))}});
-    for (auto* values : {&frameMs_, &screenMs_, &screens_, &blendedScreens_, &opaqueScreens_}) {
+             {"change_max_ms", rounded(std::exchange(changeMs_, 0))},
+             {"median_changed_screens", rounded(percentile(changedScreens_, 0.5))}});
+    for (auto* values :
+         {&frameMs_, &screenMs_, &screens_, &blendedScreens_, &opaqueScreens_, &changedScreens_}) {
         values->clear();
     }
 }

@@ -57,4 +57,5 @@ private:
     std::vector<double> screens_;
     std::vector<double> blendedScreens_;
     std::vector<double> opaqueScreens_;
+    std::vector<double> changedScreens_;
 };

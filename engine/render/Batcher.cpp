@@ -304,6 +304,10 @@ ShaderProgram* Batcher::programFor(const PassState& state, const Material& mater
                               : flat_;
 }
 
+void Batcher::countChanged(std::span<const Rect> rects) {
+    for (const Rect& rect : rects) pixels_.changed += areaOf(rect);
+}
+
 void Batcher::applyMaterial() {
     const Pass& pass = passes_.back();
     ShaderProgram* program = programFor(pass.state, material_);

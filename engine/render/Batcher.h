@@ -61,6 +61,8 @@ public:
     ShaderProgram* programFor(const PassState& state, const Material& material) const;
     ShaderProgram& getAlphaTested() { return *alphaTested_; }
     PixelCount takePixelCount() { return std::exchange(pixels_, {}); }
+    /// Counts the rectangles, which don't overlap, as changed on the screen.
+    void countChanged(std::span<const Rect> rects);
 
 private:
     void applyMaterial();

@@ -46,6 +46,9 @@ struct Material {
 struct PixelCount {
     double blended = 0;
     double opaque = 0;
+    /// Not rasterised, but what the screen's frames found changed: the pixels that drawing only
+    /// what changed draws at the least. All of a frame that is drawn whole, or partly recorded.
+    double changed = 0;
 
     double total() const { return blended + opaque; }
 };

@@ -44,6 +44,7 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     drawInto(picture, drawing);
     const bool recordedAll = recorder_.end();
     // A frame that was only partly recorded is all in the kept picture already.
+    if (!recordedAll) batcher_.countChanged({&screen_.getWhole(), 1});
     const bool showsKept = !recordedAll || showRecordedFrame(screen, picture);
     screen_.endFrame(recorder_.getRecorded(), recordedAll);
     if (recordedAll && recorder_.drewAhead()) {
@@ -73,12 +74,14 @@ bool Renderer::drawChanges(const RenderTarget& screen, const RenderTarget& pictu
             : findDamage(whole, shown, shown.commands.size(), recorded, recorded.commands.size());
     const Vec2 onScreen = screen.keepsPixels ? Vec2{} : screen.viewport.origin;
     if (damage == std::vector{whole}) {
+        batcher_.countChanged(damage);
         // Drawn on the window at once, the frame costs no more than it would have.
         drawInto(screen, [&] { batcher_.replay(recorded, damage, onScreen); });
         screen_.drewOnWindow();
         return false;
     }
     if (!screen_.isCurrent()) damage = {whole};
+    batcher_.countChanged(damage);
     if (screen.keepsPixels && wasUnderVeil) {
         // The window still shows the veil over what the veil's picture holds.
         if (!damage.empty()) {
@@ -145,6 +148,8 @@ bool Renderer::drawUnderVeil(const RenderTarget& screen, const RenderTarget& pic
         });
     }
     recorded.putBackLast(std::move(veilOnly));
+    // The veil changes every pixel.
+    batcher_.countChanged({&whole, 1});
     screen_.drewUnderVeil(underCount);
     return true;
 }
