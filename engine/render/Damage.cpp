@@ -1,6 +1,7 @@
 #include "engine/render/Damage.h"
 
 #include <limits>
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 /// the commands and a scissor change cost about as much as filling them.
 constexpr double kCheapArea = 64 * 64;
 constexpr std::size_t kMostRectangles = 8;
+/// Past this many boxes, one rectangle round them all is damaged: a frame of our own has at most
+/// about 450, and the work of gathering grows with the square of their number.
+constexpr std::size_t kMostBoxes = 512;
 /// Beyond this share of the whole, one rectangle over all of it costs hardly more.
 constexpr double kMostOfTheWhole = 0.6;
 
@@ -18,11 +22,113 @@ double costOfMerging(const Rect& first, const Rect& second) {
            areaOf(first.intersection(second));
 }
 
+/// Merges the first pair in the list's order that is worth it, into the earlier of the two, and
+/// again until no pair is: what searching afresh after each merge gives. Only the pairs with the
+/// merged rectangle are looked at again, for no other pair has changed.
+template <class Worth>
+void mergeWhile(std::vector<Rect>& rects, const Worth& worth) {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    while (first + 1 < rects.size()) {
+        if (second >= rects.size()) {
+            ++first;
+            second = first + 1;
+            continue;
+        }
+        if (!worth(rects[first], rects[second])) {
+            ++second;
+            continue;
+        }
+        rects[first] = unionOf(rects[first], rects[second]);
+        rects.erase(rects.begin() + static_cast<long>(second));
+        std::size_t earlier = 0;
+        while (earlier < first && !worth(rects[earlier], rects[first])) ++earlier;
+        second = earlier < first ? first : first + 1;
+        first = std::min(earlier, first);
+    }
+}
+
+/// Merges what overlaps the rectangle at `changed`, in the order that `mergeWhile` would, where
+/// nothing else overlaps. Answers where the rectangle is then.
+std::size_t mergeOverlapping(std::vector<Rect>& rects, std::size_t changed,
+                             std::vector<std::size_t>& gone) {
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        return !one.intersection(other).isEmpty();
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t other = 0; other < rects.size() && !merged; ++other) {
+            if (other == changed || !overlap(rects[other], rects[changed])) continue;
+            const std::size_t into = std::min(other, changed);
+            const std::size_t from = std::max(other, changed);
+            rects[into] = unionOf(rects[into], rects[from]);
+            rects.erase(rects.begin() + static_cast<long>(from));
+            gone.push_back(from);
+            changed = into;
+            merged = true;
+        }
+    }
+    return changed;
+}
+
+/// While there are too many rectangles, merges the two that one round both adds least to, the
+/// first such pair in the list's order, and then what that one overlaps. Each rectangle keeps its
+/// cheapest partner further on in the list, so that only the rows that a merge touched are
+/// looked through again.
+void mergeCheapestUntilFew(std::vector<Rect>& rects) {
+    struct Partner {
+        double cost = std::numeric_limits<double>::infinity();
+        std::size_t index = 0;
+    };
+    std::vector<Partner> best(rects.size());
+    const auto findPartner = [&](std::size_t first) {
+        best[first] = {};
+        for (std::size_t second = first + 1; second < rects.size(); ++second) {
+            const double cost = costOfMerging(rects[first], rects[second]);
+            if (cost < best[first].cost) best[first] = {cost, second};
+        }
+    };
+    for (std::size_t first = 0; first < rects.size(); ++first) findPartner(first);
+    std::vector<std::size_t> gone;
+    while (rects.size() > kMostRectangles) {
+        std::size_t first = 0;
+        for (std::size_t row = 1; row + 1 < rects.size(); ++row) {
+            if (best[row].cost < best[first].cost) first = row;
+        }
+        const std::size_t second = best[first].index;
+        rects[first] = unionOf(rects[first], rects[second]);
+        rects.erase(rects.begin() + static_cast<long>(second));
+        gone = {second};
+        // What that one now overlaps merges with it, so that nothing is drawn twice.
+        const std::size_t merged = mergeOverlapping(rects, first, gone);
+        // The rows go as their rectangles did; a partner that went or changed is sought anew,
+        // and every row before the merged one may find it cheaper now.
+        for (const std::size_t index : gone) {
+            best.erase(best.begin() + static_cast<long>(index));
+            for (Partner& partner : best) {
+                if (partner.index == index) partner.cost = -1;
+                if (partner.index > index) --partner.index;
+            }
+        }
+        for (std::size_t row = 0; row < rects.size(); ++row) {
+            Partner& partner = best[row];
+            if (row == merged || partner.cost < 0 || partner.index == merged) {
+                findPartner(row);
+            } else if (row < merged) {
+                const double cost = costOfMerging(rects[row], rects[merged]);
+                if (cost < partner.cost || (cost == partner.cost && merged < partner.index)) {
+                    partner = {cost, merged};
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 SequenceDiff diffSequences(std::size_t oldCount, std::size_t newCount,
                            const std::function<bool(std::size_t, std::size_t)>& same,
-                           std::size_t mostEdits) {
+                           std::size_t mostEdits, std::size_t mostSteps) {
     SequenceDiff diff{std::vector<bool>(oldCount), std::vector<bool>(newCount)};
     std::size_t start = 0;
     while (start < oldCount && start < newCount && same(start, start)) ++start;
@@ -49,12 +155,15 @@ SequenceDiff diffSequences(std::size_t oldCount, std::size_t newCount,
         return k == -d || (k != d && reached(k - 1) < reached(k + 1));
     };
     long edits = -1;
+    std::size_t steps = 0;
     for (long d = 0; d <= most && edits < 0; ++d) {
         for (long k = -(d - 1); d > 0 && k <= d - 1; k += 2) trace.push_back(at(k));
         for (long k = -d; k <= d; k += 2) {
             long x = fromDown(k, d, at) ? at(k + 1) : at(k - 1) + 1;
             long y = x - k;
-            while (x < n && y < m && same(start + x, start + y)) ++x, ++y;
+            ++steps;
+            while (x < n && y < m && ++steps <= mostSteps && same(start + x, start + y)) ++x, ++y;
+            if (steps > mostSteps) return changeAll();
             at(k) = x;
             if (x >= n && y >= m) {
                 edits = d;
@@ -90,26 +199,22 @@ std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole
         const Rect inside = roundedOut(box).intersection(whole);
         if (!inside.isEmpty()) rects.push_back(inside);
     }
-    const auto mergeWhile = [&](auto&& worth) {
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (std::size_t first = 0; first < rects.size() && !merged; ++first) {
-                for (std::size_t second = first + 1; second < rects.size() && !merged; ++second) {
-                    if (!worth(rects[first], rects[second])) continue;
-                    rects[first] = unionOf(rects[first], rects[second]);
-                    rects.erase(rects.begin() + static_cast<long>(second));
-                    merged = true;
-                }
-            }
-        }
+    // So many that gathering them would cost more than drawing round all of them.
+    const auto roundAll = [&] {
+        const Rect all = std::accumulate(rects.begin(), rects.end(), rects.front(), unionOf);
+        return areaOf(all) > kMostOfTheWhole * areaOf(whole) ? std::vector{whole}
+                                                             : std::vector{all};
     };
+    if (rects.size() > kMostBoxes) return roundAll();
     // Near ones merge, whether they overlap or not. Of two that still overlap, as a strip along a
     // side and one across the screen, the smaller then gives up what the larger holds: one round
     // both would add much.
-    mergeWhile([](const Rect& first, const Rect& second) {
+    mergeWhile(rects, [](const Rect& first, const Rect& second) {
         return costOfMerging(first, second) <= kCheapArea;
     });
+    std::size_t cuts = 0;
     for (bool cut = true; cut;) {
+        if (cuts++ > kMostBoxes || rects.size() > kMostBoxes) return roundAll();
         cut = false;
         for (std::size_t first = 0; first < rects.size() && !cut; ++first) {
             for (std::size_t second = first + 1; second < rects.size() && !cut; ++second) {
@@ -125,22 +230,7 @@ std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole
             }
         }
     }
-    while (rects.size() > kMostRectangles) {
-        double least = std::numeric_limits<double>::infinity();
-        std::size_t bestFirst = 0, bestSecond = 1;
-        for (std::size_t first = 0; first < rects.size(); ++first) {
-            for (std::size_t second = first + 1; second < rects.size(); ++second) {
-                const double cost = costOfMerging(rects[first], rects[second]);
-                if (cost < least) least = cost, bestFirst = first, bestSecond = second;
-            }
-        }
-        rects[bestFirst] = unionOf(rects[bestFirst], rects[bestSecond]);
-        rects.erase(rects.begin() + static_cast<long>(bestSecond));
-        // What that one now overlaps merges with it, so that nothing is drawn twice.
-        mergeWhile([](const Rect& first, const Rect& second) {
-            return !first.intersection(second).isEmpty();
-        });
-    }
+    mergeCheapestUntilFew(rects);
     double covered = 0;
     for (const Rect& rect : rects) covered += areaOf(rect);
     if (covered > kMostOfTheWhole * areaOf(whole)) return {whole};

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// Comparing two frames' commands in about as many steps takes about as long as drawing the whole
+/// screen once.
+inline constexpr std::size_t kMostDiffSteps = 1 << 18;
+
 /// Which entries of two sequences an edit script of the fewest steps leaves alone: the rest of the
 /// old one is taken away and the rest of the new one put in.
 struct SequenceDiff {
@@ -16,11 +20,12 @@ struct SequenceDiff {
 };
 
 /// Compares the old sequence of `oldCount` entries with the new one through `same(old, new)`. When
-/// the two differ in more than `mostEdits` places, everything between their common start and end
-/// counts as changed.
+/// the two differ in more than `mostEdits` places, or finding where would take more than
+/// `mostSteps` steps (each a diagonal of the edit graph tried or a call of `same`), everything
+/// between their common start and end counts as changed.
 SequenceDiff diffSequences(std::size_t oldCount, std::size_t newCount,
                            const std::function<bool(std::size_t, std::size_t)>& same,
-                           std::size_t mostEdits);
+                           std::size_t mostEdits, std::size_t mostSteps = kMostDiffSteps);
 
 /// A few rectangles of whole pixels that don't overlap, lie in `whole` and hold all of the boxes.
 /// Boxes close together become one when that adds little area; when they cover most of `whole`,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numeric>
 #include <string>
 
 #include "engine/render/Damage.h"
@@ -23,6 +25,34 @@ std::pair<std::string, std::string> edits(const std::string& old, const std::str
         if (diff.added[index]) result.second += now[index];
     }
     return result;
+}
+
+/// Boxes of 8 by 8 points, spread over the area as evenly as a short rule can.
+std::vector<Rect> scattered(int count, const Rect& area) {
+    std::vector<Rect> boxes;
+    for (int index = 0; index < count; ++index) {
+        boxes.push_back({area.minX() + std::fmod(index * 37.0f, area.size.width),
+                         area.minY() + std::fmod(index * 23.0f + index / 7, area.size.height), 8,
+                         8});
+    }
+    return boxes;
+}
+
+/// Few rectangles, apart, that hold every box.
+void expectHeldApart(const std::vector<Rect>& rects, const std::vector<Rect>& boxes) {
+    EXPECT_LE(rects.size(), 8u);
+    for (std::size_t first = 0; first < rects.size(); ++first) {
+        for (std::size_t second = first + 1; second < rects.size(); ++second) {
+            EXPECT_TRUE(rects[first].intersection(rects[second]).isEmpty());
+        }
+    }
+    for (const Rect& box : boxes) {
+        const auto holds = [&](const Rect& rect) { return rect.intersection(box) == box; };
+        // A box may lie across rectangles side by side.
+        double inside = 0;
+        for (const Rect& rect : rects) inside += areaOf(rect.intersection(box));
+        EXPECT_TRUE(std::ranges::any_of(rects, holds) || inside == areaOf(box)) << box;
+    }
 }
 
 TEST(ScreenDamageTest, TheDiffTakesTheFewestEdits) {
@@ -61,22 +91,47 @@ TEST(ScreenDamageTest, DamageIsAFewRectanglesThatDontOverlap) {
     EXPECT_EQ(gatherDamage({{100, 100, 300, 300}, {200, 0, 100, 960}}, whole),
               (std::vector<Rect>{{200, 0, 100, 960}, {100, 100, 100, 300}, {300, 100, 100, 300}}));
 
-    std::vector<Rect> scattered;
+    expectHeldApart(gatherDamage(scattered(40, {0, 0, 600, 920}), whole),
+                    scattered(40, {0, 0, 600, 920}));
+}
+
+TEST(ScreenDamageTest, ThousandsOfBoxesAreDamagedAsOneRoundThemAndLongDiffsAsAChange) {
+    const Rect whole{0, 0, 640, 960};
+    // Below the most boxes, they are gathered as ever; past it, one box holds them all, or the
+    // whole screen where that is most of it.
+    const std::vector<Rect> some = scattered(500, {0, 0, 632, 952});
+    expectHeldApart(gatherDamage(some, whole), some);
+    for (const int count : {500, 600}) {
+        std::vector<Rect> corners = scattered(count / 2, {0, 0, 40, 40});
+        std::ranges::copy(scattered(count / 2, {580, 900, 40, 40}), std::back_inserter(corners));
+        EXPECT_EQ(gatherDamage(corners, whole).size(), count == 500 ? 2u : 1u);
+    }
+    const std::vector<Rect> many = scattered(5000, {100, 200, 292, 292});
+    EXPECT_EQ(gatherDamage(many, whole),
+              std::vector{std::accumulate(many.begin(), many.end(), many.front(), unionOf)});
+    EXPECT_EQ(gatherDamage(scattered(5000, {0, 0, 632, 952}), whole), std::vector<Rect>{whole});
+    // Strips that cross cut each other apart, but only so far.
+    std::vector<Rect> strips;
     for (int index = 0; index < 40; ++index) {
-        scattered.push_back(
-            {static_cast<float>(index * 37 % 600), static_cast<float>(index * 23), 8, 8});
+        strips.push_back({0, index * 23.0f, 640, 1});
+        strips.push_back({index * 15.0f, 0, 1, 960});
     }
-    const std::vector<Rect> rects = gatherDamage(scattered, whole);
-    EXPECT_LE(rects.size(), 8u);
-    for (std::size_t first = 0; first < rects.size(); ++first) {
-        for (std::size_t second = first + 1; second < rects.size(); ++second) {
-            EXPECT_TRUE(rects[first].intersection(rects[second]).isEmpty());
-        }
-    }
-    for (const Rect& box : scattered) {
-        EXPECT_TRUE(std::ranges::any_of(
-            rects, [&](const Rect& rect) { return rect.intersection(box) == box; }));
-    }
+    expectHeldApart(gatherDamage(strips, whole), strips);
+
+    // A thousand commands changed among two thousand, from the first to the last of them: more
+    // steps than the diff may take, though not more edits.
+    const std::size_t count = 2001;
+    const SequenceDiff diff = diffSequences(
+        count + 2, count + 2,
+        [](std::size_t old, std::size_t now) {
+            const auto inner = [](std::size_t index) { return index > 0 && index <= count; };
+            return old == now && !(inner(old) && old % 2 == 1);
+        },
+        10000);
+    EXPECT_FALSE(diff.removed.front() || diff.removed.back() || diff.added.front() ||
+                 diff.added.back());
+    EXPECT_EQ(std::ranges::count(diff.removed, true), count);
+    EXPECT_EQ(std::ranges::count(diff.added, true), count);
 }
 
 }  // namespace
