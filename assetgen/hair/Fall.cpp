@@ -109,10 +109,12 @@ public:
         });
         for (const int i : layeredOrder(std::ssize(fall_.ringlets))) {
             const float lane = fall_.ringlets[i];
+            // The outermost wind tighter, so that the hair keeps within the head's width.
+            const float size = radius * (1 - 0.28f * ease(0.6f, 0.85f, lane));
             const Curve axis = spineOf(cut(lane, 1, fall_.hem(lane) + loose(14)));
             const Finish finish{
                 .tone = 0.02f, .shadow = 0.38f, .lane = lane, .highlighted = i % 2 == 1};
-            paintRinglet(sheet_, axis, fall_.freeBelow + fall_.ringletDrop(lane), radius, finish);
+            paintRinglet(sheet_, axis, fall_.freeBelow + fall_.ringletDrop(lane), size, finish);
         }
     }
 
@@ -148,7 +150,9 @@ public:
                                 .gloss = 0.8f + 0.5f * light,
                                 .lane = coil.lane,
                                 .highlighted = std::sin(coil.lane * fall_.locks * 2.2f) > 0.45f};
-            paintCoil(sheet_, coil.centre, radius * dice_.between(0.82f, 1.18f), finish, dice_);
+            // The outermost wind tighter, as ringlets do.
+            const float size = radius * (1 - 0.3f * ease(0.6f, 0.88f, coil.lane));
+            paintCoil(sheet_, coil.centre, size * dice_.between(0.82f, 1.18f), finish, dice_);
         }
     }
 
@@ -212,8 +216,9 @@ private:
     static constexpr float kWaveOrigin = 425;
 
     static constexpr float kChin = 500;
-    /// A curl that wound outwards from further left than this would leave the picture.
-    static constexpr float kNearEdge = 135;
+    /// A curl that wound outwards from further left than this would reach under the item rack,
+    /// which stands beside the right side of the head.
+    static constexpr float kNearEdge = 158;
 
     Sheet& sheet_;
     const Fall& fall_;

@@ -29,9 +29,9 @@ Sheet drawFront(Style style, int length, Dice& dice) {
         .outer = {{332, 123},
                   {276, 115},
                   {212, 140},
-                  {169, 200},
-                  {151, 285},
-                  {147, 375},
+                  {190, 200},
+                  {164, 285},
+                  {151, 375},
                   {146, 470},
                   {142, 570},
                   {138, 690},
@@ -89,19 +89,20 @@ Sheet drawBack(Style style, int length, Dice& dice) {
         .outer = {{318, 117 - lift},
                   {264, 111 - lift * 0.7f},
                   {190, 135 - lift / 3},
-                  {127, 200},
-                  {89, 285},
-                  {79, 375},
-                  {85, 470},
-                  {80, 570},
-                  {74, 690},
-                  {92, 830}},
+                  {118, 200},
+                  {118, 285},
+                  {120, 375},
+                  {118, 470},
+                  {120, 570},
+                  {120, 690},
+                  {130, 830}},
         .hem = [hem, length](float lane) { return hem - (22 + 9 * length) * lane * lane; },
         .locks = 5,
-        .ringlets = {0.25f, 0.55f, 0.85f},
+        .ringlets = {0.25f, 0.52f, 0.8f},
         .limit = {kMiddle - 6, 92},
         .freeBelow = 250,
-        .freedom = [](float, float) { return 0.85f; },
+        // The outer locks wave less, so that the item rack beside the head never covers them.
+        .freedom = [](float lane, float) { return 0.85f - 0.4f * ease(0.55f, 1, lane); },
         .turnUnder = [length](float lane) { return bobTurn(length) * (0.3f + 0.7f * lane); },
     };
     Sheet sheet;
@@ -119,7 +120,7 @@ Sheet drawBack(Style style, int length, Dice& dice) {
 
 /// A few plump locks that part in the middle and each roll outwards into a curl.
 void paintCurledFringe(Sheet& sheet, float hem) {
-    for (const float aside : {82.0f, 50.0f, 17.0f}) {
+    for (const float aside : {82.0f, 50.0f, 13.0f}) {
         for (const float side : {-1.0f, 1.0f}) {
             const float bottom = hem - 33 + aside * aside / 900;
             const Curve spine{{kMiddle + side * aside * 0.2f, 138},

@@ -243,7 +243,7 @@ int rightmostBesideRack(const Image& hair, Place centre, const Rack& rack) {
     return rightmost;
 }
 
-TEST(HairPictures, NoBraidOrBunRunsUnderTheItemRack) {
+TEST(HairPictures, NoHairOnTheHeadRunsUnderTheItemRack) {
     // The eye takes in the rack's frame and a curl that touches it as one.
     constexpr int kMargin = 6;
     const Rack rack = rackOfTheLayout();
@@ -251,6 +251,21 @@ TEST(HairPictures, NoBraidOrBunRunsUnderTheItemRack) {
     const auto expectClear = [&](const std::string& name, Place centre) {
         EXPECT_LT(rightmostBesideRack(picture(name), centre, rack), rack.left - kMargin) << name;
     };
+    for (int section = 1; section <= 5; ++section) {
+        const Place centre = kCentres[section - 1];
+        for (const std::string& shape : shapesOf(section)) {
+            for (int colour = 0; colour < 8; ++colour) {
+                expectClear("content/hair_style/" + to_string(colour) + shape, centre);
+            }
+            for (int colour = 1; colour <= 6; ++colour) {
+                expectClear("content/hair_dye/total/piece/mix/" + to_string(colour) + shape,
+                            centre);
+                // Highlights stand 5 to the right of and 2 above their section.
+                expectClear("content/hair_dye/total/piece/choose/" + to_string(colour) + shape,
+                            {centre.x + 5, centre.y + 2});
+            }
+        }
+    }
     // The dyed piece's bone and the chosen piece's.
     constexpr Place kDyed{331, 527}, kChosen{331, 529};
     for (const std::string family : {"braids/", "bun/"}) {
