@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/services/FileUtility.h"
 #include "framework/tools/Logic_MakeUp.h"
@@ -45,6 +46,12 @@ void MakeUpLayer::onEnter() {
 
 void MakeUpLayer::toolClick(Tool* tool) {
     if (!tool) return;
+    if (tool->getToolBean().targetPath.empty()) {
+        // The stations pass on only the clicks of the tools that offer items.
+        logOncePer(director().getRunningScene(),
+                   format("%s: the tool \"%s\" offers items but has no targetPath",
+                          toolTable_.c_str(), tool->getToolTag().c_str()));
+    }
     if (tool != currentTool_) return offerItemsOf(*tool);
     hideGrid();
     currentTool_ = nullptr;

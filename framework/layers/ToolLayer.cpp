@@ -27,6 +27,7 @@ bool ToolLayer::finishInit(bool baseIsReady) {
 
 ToolPageControl* ToolLayer::loadTools(const std::string& table, float pageHeight,
                                       float marginBottom) {
+    toolTable_ = table;
     toolStrip_ = ToolPageControl::create(pageHeight, marginBottom);
     toolStrip_->setPageChangeCallback(whileAlive(this, [this](int page) { pageChange(page); }));
     const Ref<CSVParse> rows = CSVParse::create(table);

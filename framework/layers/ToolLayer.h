@@ -79,6 +79,8 @@ protected:
     engine::Ref<engine::Armature> model_;
     /// The file that `initModel` reads the model from, to name when it gave none.
     std::string modelFile_;
+    /// The table that `loadTools` read last, to name in the log.
+    std::string toolTable_;
     /// The strip that `loadTools` made last.
     engine::Ref<ToolPageControl> toolStrip_;
 

@@ -82,6 +82,7 @@ TEST_F(MakeUpLayerTest, ToolsOfferTheirItemsAndTakeTheChoice) {
     EXPECT_THAT(shown, ElementsAre(true, false, true, false, true, true));
     EXPECT_EQ(layer->grid_->getItemCount(), 2);
     EXPECT_EQ(countLogged("icon count"), 2) << "each type is loaded once";
+    EXPECT_EQ(countLogged(R"(tools.csv: the tool "" offers items but has no targetPath)"), 1);
 
     tap(secondCell());
     wait(0.6f);
