@@ -146,10 +146,14 @@ public:
                          [](const Coil& a, const Coil& b) { return a.order < b.order; });
         for (const Coil& coil : coils) {
             const float light = noise(coil.centre.x / 45, coil.centre.y / 45);
+            // Lit coils stand in clusters one above another, with dark ones between: coils that
+            // touch make one patch of highlights, and a whole lane of them would be one.
+            const bool lit = std::sin(coil.lane * fall_.locks * 2.2f) > 0.45f &&
+                             std::sin(coil.centre.y / (radius * 1.6f)) > 0.3f;
             const Finish finish{.tone = 0.05f * light,
                                 .gloss = 0.8f + 0.5f * light,
                                 .lane = coil.lane,
-                                .highlighted = std::sin(coil.lane * fall_.locks * 2.2f) > 0.45f};
+                                .highlighted = lit};
             // The outermost wind tighter, as ringlets do.
             const float size = radius * (1 - 0.3f * ease(0.6f, 0.88f, coil.lane));
             paintCoil(sheet_, coil.centre, size * dice_.between(0.82f, 1.18f), finish, dice_);

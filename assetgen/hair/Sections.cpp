@@ -40,7 +40,9 @@ Sheet drawFront(Style style, int length, Dice& dice) {
             [length](float lane) {
                 return kHems[length - 1] - 36 * length * (lane - 0.4f) * (lane - 0.4f);
             },
-        .ringlets = {0.34f, 0.76f},
+        // The outer ringlet stays dark: beside the outer lit lock, the two would make one patch of
+        // highlights.
+        .ringlets = {0.76f, 0.34f},
         .freeBelow = 262,
         // Beside the face only the outer locks wave, so that cheek and ear lobe stay free.
         .freedom = [](float lane,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -278,6 +279,49 @@ TEST(HairPictures, NoHairOnTheHeadRunsUnderTheItemRack) {
                 expectClear(folder + "choose/" + to_string(piece) + file, kChosen);
                 if (colour <= 6) expectClear(folder + "mix/" + to_string(piece) + file, kDyed);
             }
+        }
+    }
+}
+
+/// The sizes of the patches of touching visible pixels, which the highlight brush and the sponge
+/// take whole.
+std::vector<int> patchSizes(const Image& picture) {
+    std::vector<bool> seen(picture.pixels.size());
+    std::vector<int> sizes, pending;
+    for (int start = 0; start < std::ssize(seen); ++start) {
+        if (seen[start] || picture.pixels[start].a == 0) continue;
+        int size = 0;
+        seen[start] = true;
+        pending.push_back(start);
+        while (!pending.empty()) {
+            const int at = pending.back(), x = at % picture.width, y = at / picture.width;
+            pending.pop_back();
+            ++size;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, picture.height - 1); ++ny) {
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, picture.width - 1); ++nx) {
+                    const int next = ny * picture.width + nx;
+                    if (seen[next] || picture.pixels[next].a == 0) continue;
+                    seen[next] = true;
+                    pending.push_back(next);
+                }
+            }
+        }
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
+TEST(HairPictures, EveryPictureOfHighlightsOnLooseHairHasSeveralLocks) {
+    // Smaller specks are too small to aim at.
+    constexpr int kLock = 200;
+    for (int section = 1; section <= 5; ++section) {
+        for (const std::string& shape : shapesOf(section)) {
+            const std::vector<int> sizes =
+                patchSizes(picture("content/hair_dye/total/piece/choose/1" + shape));
+            EXPECT_GE(
+                std::count_if(sizes.begin(), sizes.end(), [](int size) { return size >= kLock; }),
+                2)
+                << shape;
         }
     }
 }
