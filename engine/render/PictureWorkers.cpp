@@ -1,5 +1,9 @@
 #include "engine/render/PictureWorkers.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "engine/render/PictureReader.h"
@@ -23,6 +27,14 @@ void PictureWorkers::decode(const std::string& path, std::unique_ptr<PictureRead
     job->pixels = std::make_unique<TexturePixels>(reader->getWidth(), reader->getHeight());
     job->reader = std::move(reader);
     jobs_[path] = job;
+    push(std::move(job));
+}
+
+void PictureWorkers::trimMemory() {
+    push(std::make_shared<Job>());
+}
+
+void PictureWorkers::push(std::shared_ptr<Job> job) {
     {
         const std::lock_guard lock(mutex_);
         stopping_ = false;
@@ -88,6 +100,12 @@ void PictureWorkers::work() {
 }
 
 void PictureWorkers::run(Job& job) {
+    if (!job.reader) {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        return;
+    }
     job.whole = job.pixels->readFrom(*job.reader);
     job.reader.reset();
 }

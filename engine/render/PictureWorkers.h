@@ -16,9 +16,10 @@ class PictureReader;
 struct TexturePixels;
 
 /// Decodes pictures for textures on a few threads of its own, so that a batch of them takes about
-/// as long as the largest. A worker does nothing but read from a reader into pixels: the main
-/// thread opens each reader and allocates its pixels, so that the memory stays with it, and makes
-/// the textures and reports the failures itself.
+/// as long as the largest. A worker does nothing but read from a reader into pixels, or hand the
+/// allocator's free memory back to the system: the main thread opens each reader and allocates its
+/// pixels, so that the memory stays with it, and makes the textures and reports the failures
+/// itself.
 class PictureWorkers {
 public:
     PictureWorkers() = default;
@@ -32,6 +33,9 @@ public:
     /// Waits until the picture is decoded, or decodes it here if no worker has begun on it. Null
     /// when it is damaged; nothing when it was never asked for.
     std::optional<std::unique_ptr<TexturePixels>> take(const std::string& path);
+    /// Gives what the allocator keeps free back to the system, after the pictures already asked
+    /// for, so that the main thread's frame doesn't wait for it.
+    void trimMemory();
     /// Forgets the pictures that nobody has taken. What a worker is decoding is freed when it has
     /// done.
     void dropUntaken();
@@ -39,6 +43,7 @@ public:
     void stop();
 
 private:
+    /// A job without a reader trims the memory.
     struct Job {
         std::unique_ptr<PictureReader> reader;
         std::unique_ptr<TexturePixels> pixels;
@@ -46,6 +51,7 @@ private:
         bool done = false;
     };
 
+    void push(std::shared_ptr<Job> job);
     void work();
     static void run(Job& job);
 

@@ -1,9 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -134,11 +130,9 @@ void TextureCache::dropUnused() {
     preparedBytes_.clear();
     std::erase_if(byPath_,
                   [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
-#if defined(__GLIBC__)
-    // The allocator keeps what a station's pictures took for itself; give it back, so that what
-    // the program holds follows what it uses.
-    malloc_trim(0);
-#endif
+    // The allocator keeps what a station's pictures took for itself; it is given back beside the
+    // frame, so that what the program holds follows what it uses.
+    workers_.trimMemory();
 }
 
 TextureCache& textures() {

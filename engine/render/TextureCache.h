@@ -45,7 +45,7 @@ public:
     /// calls back, with null on failure.
     void loadLater(const std::string& name, std::function<void(Texture*)> onLoaded);
     /// Frees the textures that nothing else holds and the prepared pictures that nobody has
-    /// loaded, and hands the memory back to the system.
+    /// loaded, and has a worker hand the memory back to the system.
     void dropUnused();
     /// Also ends the threads that prepare pictures.
     void clear();
