@@ -224,9 +224,11 @@ void Batcher::add(const Material& material, std::span<const Vertex> vertices,
     countPixels(material, std::span(vertices_).subspan(first));
 }
 
-void Batcher::replay(CommandList& list, std::span<const Rect> rects, Vec2 offset) {
+void Batcher::replay(CommandList& list, std::span<const Rect> rects, Vec2 offset, std::size_t from,
+                     std::size_t to) {
     const auto moved = [offset](const Rect& rect) { return Rect{rect.origin + offset, rect.size}; };
-    placeCommands(list, rects, Transform::moved(-offset) * pointsToPixels(pass().target));
+    placeCommands(list, rects, Transform::moved(-offset) * pointsToPixels(pass().target), from,
+                  std::min(to, list.commands.size()));
     std::vector<ShaderProgram*> programs;
     for (const Rect& rect : rects) {
         for (const Command& command : list.commands) {

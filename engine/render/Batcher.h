@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -49,9 +50,10 @@ public:
     /// Batches the triangles that the indices pick from the vertices, and counts their pixels.
     void add(const Material& material, std::span<const Vertex> vertices,
              std::span<const std::uint16_t> indices);
-    /// Draws the commands inside each of the rectangles, which are moved by the offset on the
-    /// target, as the commands are.
-    void replay(CommandList& list, std::span<const Rect> rects, Vec2 offset);
+    /// Draws the commands from `from` to `to`, all of them by default, inside each of the
+    /// rectangles, which are moved by the offset on the target, as the commands are.
+    void replay(CommandList& list, std::span<const Rect> rects, Vec2 offset, std::size_t from = 0,
+                std::size_t to = std::numeric_limits<std::size_t>::max());
     void clearColour(Rgba color);
     void clearStencil();
     /// Sends the batch.

@@ -137,15 +137,29 @@ std::vector<Rect> findDamage(const Rect& whole, const CommandList& before, std::
     return gatherDamage(boxes, whole);
 }
 
-void placeCommands(CommandList& list, std::span<const Rect> rects, const Transform& toPixels) {
-    for (Command& command : list.commands) {
+std::size_t commonStart(const CommandList& first, const CommandList& second) {
+    std::size_t count = 0;
+    while (count < first.commands.size() && count < second.commands.size() &&
+           isSame(first, first.commands[count], second, second.commands[count])) {
+        ++count;
+    }
+    return count;
+}
+
+void placeCommands(CommandList& list, std::span<const Rect> rects, const Transform& toPixels,
+                   std::size_t from, std::size_t to) {
+    for (std::size_t index = 0; index < list.commands.size(); ++index) {
+        Command& command = list.commands[index];
         command.drawnIn.clear();
+        if (index < from || index >= to) continue;
         for (const Rect& rect : rects) {
             if (!rect.intersection(command.box).isEmpty()) command.drawnIn.push_back(rect);
         }
     }
     Occlusion hidden;
-    for (auto command = list.commands.rbegin(); command != list.commands.rend(); ++command) {
+    const auto first = list.commands.rend() - static_cast<long>(from);
+    const auto last = list.commands.rend() - static_cast<long>(to);
+    for (auto command = last; command != first; ++command) {
         hidden.cut(command->drawnIn);
         // Inside a clip the stencil decides which pixels are set, so only what is drawn outside
         // hides anything. A stencil's clear and shape may be left out too where something later

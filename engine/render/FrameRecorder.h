@@ -85,10 +85,14 @@ bool isSame(const CommandList& first, const Command& one, const CommandList& sec
 std::vector<Rect> findDamage(const Rect& whole, const CommandList& before, std::size_t beforeCount,
                              const CommandList& now, std::size_t nowCount);
 
-/// Gives each command the rectangles that it is drawn in, those of `rects` that it reaches, less
-/// what later commands set regardless of what lies under them. `toPixels` takes the vertices to
-/// the pixels of the rectangles.
-void placeCommands(CommandList& list, std::span<const Rect> rects, const Transform& toPixels);
+/// How many of their first commands the two lists have in common.
+std::size_t commonStart(const CommandList& first, const CommandList& second);
+
+/// Gives each command from `from` to `to` the rectangles that it is drawn in, those of `rects`
+/// that it reaches, less what later ones set regardless of what lies under them, and the rest
+/// none. `toPixels` takes the vertices to the pixels of the rectangles.
+void placeCommands(CommandList& list, std::span<const Rect> rects, const Transform& toPixels,
+                   std::size_t from, std::size_t to);
 
 /// What the screen's frame records while it is drawn. It records from the start of the frame
 /// until something is drawn into a texture: what the frame has drawn so far may show that texture,

@@ -17,6 +17,7 @@ void Renderer::start() {
 
 void Renderer::shutDown() {
     recorder_.clear();
+    still_.drop();
     screen_.clear();
     batcher_.shutDown();
     ready_ = false;
@@ -44,7 +45,10 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     drawInto(picture, drawing);
     const bool recordedAll = recorder_.end();
     // A frame that was only partly recorded is all in the kept picture already.
-    if (!recordedAll) batcher_.countChanged({&screen_.getWhole(), 1});
+    if (!recordedAll) {
+        batcher_.countChanged({&screen_.getWhole(), 1});
+        still_.drop();
+    }
     const bool showsKept = !recordedAll || showRecordedFrame(screen, picture);
     screen_.endFrame(recorder_.getRecorded(), recordedAll);
     if (recordedAll && recorder_.drewAhead()) {
@@ -68,12 +72,18 @@ bool Renderer::drawChanges(const RenderTarget& screen, const RenderTarget& pictu
     const bool wasUnderVeil = screen_.holds() == ScreenCache::Holds::UnderVeil;
     screen_.leaveVeil();
     const CommandList& shown = screen_.getShown();
+    const std::size_t stillCount = screen_.holds() == ScreenCache::Holds::Unknown ||
+                                           !screen_.isCurrent() ||
+                                           (screen.keepsPixels && wasUnderVeil)
+                                       ? 0
+                                       : commonStart(shown, recorded);
     std::vector<Rect> damage =
         screen_.holds() == ScreenCache::Holds::Unknown
             ? std::vector{whole}
             : findDamage(whole, shown, shown.commands.size(), recorded, recorded.commands.size());
     const Vec2 onScreen = screen.keepsPixels ? Vec2{} : screen.viewport.origin;
     if (damage == std::vector{whole}) {
+        still_.drop();
         batcher_.countChanged(damage);
         // Drawn on the window at once, the frame costs no more than it would have.
         drawInto(screen, [&] { batcher_.replay(recorded, damage, onScreen); });
@@ -92,8 +102,9 @@ bool Renderer::drawChanges(const RenderTarget& screen, const RenderTarget& pictu
             drawPicture(screen_.getKeptTexture(), screen.size, Batcher::drawsUpsideDown());
         });
     } else if (!damage.empty()) {
-        drawInto(picture, [&] { batcher_.replay(recorded, damage, {}); });
+        drawDamage(screen, picture, damage, stillCount);
     }
+    if (!stillCount) still_.drop();
     screen_.drewIntoPicture();
     return true;
 }
@@ -148,10 +159,36 @@ bool Renderer::drawUnderVeil(const RenderTarget& screen, const RenderTarget& pic
         });
     }
     recorded.putBackLast(std::move(veilOnly));
+    still_.drop();
     // The veil changes every pixel.
     batcher_.countChanged({&whole, 1});
     screen_.drewUnderVeil(underCount);
     return true;
+}
+
+void Renderer::drawDamage(const RenderTarget& screen, const RenderTarget& picture,
+                          std::span<const Rect> damage, std::size_t stillCount) {
+    CommandList& recorded = recorder_.getRecorded();
+    std::size_t under = still_.use(stillCount);
+    const Rect& whole = screen_.getWhole();
+    if (const std::size_t wanted = still_.wanted(recorded, whole)) {
+        const Vec2 intoPicture = screen.keepsPixels ? -screen.viewport.origin : Vec2{};
+        drawInto(still_.remake(wanted, screen), [&] {
+            batcher_.replay(recorded, {&whole, 1}, intoPicture, 0, wanted);
+        });
+        under = wanted;
+    }
+    drawInto(picture, [&] {
+        if (under) {
+            PassState copying = batcher_.pass().state;
+            for (const Rect& rect : damage) {
+                copying.scissor = rect;
+                batcher_.setState(copying);
+                drawPicture(still_.getTexture(), screen.size, Batcher::drawsUpsideDown());
+            }
+        }
+        batcher_.replay(recorded, damage, {}, under);
+    });
 }
 
 void Renderer::showKept(const RenderTarget& screen) {

@@ -8,6 +8,7 @@
 #include "engine/render/FrameRecorder.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ScreenCache.h"
+#include "engine/render/StillLayers.h"
 
 namespace engine {
 
@@ -106,6 +107,10 @@ private:
     bool drawUnderVeil(const RenderTarget& screen, const RenderTarget& picture);
     /// Draws what changed since the last frame, on the window when that is all of it.
     bool drawChanges(const RenderTarget& screen, const RenderTarget& picture);
+    /// Draws the frame into the picture inside the damage: over what stays still, where that is
+    /// kept, only what lies over it.
+    void drawDamage(const RenderTarget& screen, const RenderTarget& picture,
+                    std::span<const Rect> damage, std::size_t stillCount);
     /// Shows the kept picture between black bars.
     void showKept(const RenderTarget& screen);
 
@@ -121,6 +126,7 @@ private:
     Batcher batcher_;
     FrameRecorder recorder_;
     ScreenCache screen_;
+    StillLayers still_;
     /// In pixels, round the triangles of the shape being drawn.
     std::optional<Rect> shapeBox_;
 };

@@ -62,7 +62,7 @@ void ScreenCache::endFrame(CommandList& recorded, bool recordedAll) {
     checkInvariants();
 }
 
-RenderTarget ScreenCache::targetOf(const Framebuffer& picture, const RenderTarget& screen) const {
+RenderTarget ScreenCache::targetOf(const Framebuffer& picture, const RenderTarget& screen) {
     return {screen.size,
             {{}, screen.viewport.size},
             picture.getTarget().framebuffer,

@@ -50,6 +50,11 @@ public:
     ScreenCache();
     ~ScreenCache();
 
+    /// A picture the size of the screen's viewport, to be shown pixel for pixel.
+    static std::unique_ptr<Framebuffer> makePicture(const Size& size);
+    /// The picture as a target that draws like the screen.
+    static RenderTarget targetOf(const Framebuffer& picture, const RenderTarget& screen);
+
     /// Before a frame: a screen of another size, or of the other kind, starts afresh.
     void fit(const RenderTarget& screen);
     void clear();
@@ -93,9 +98,6 @@ public:
     void takeAhead();
 
 private:
-    /// A picture the size of the screen's viewport, to be shown pixel for pixel.
-    static std::unique_ptr<Framebuffer> makePicture(const Size& size);
-    RenderTarget targetOf(const Framebuffer& picture, const RenderTarget& screen) const;
     void checkInvariants() const;
 
     /// Where the screen was last drawn, in the window's pixels, and whether it keeps its pixels.

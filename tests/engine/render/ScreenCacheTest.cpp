@@ -1,3 +1,4 @@
+#include "engine/render/Batcher.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -110,6 +111,60 @@ TEST_F(ScreenCacheTest, APictureDrawnAheadIsTakenOnlyOnceItIsWhole) {
             // Taken whole, the picture drawn ahead is shown as it is; else it is drawn anew.
             EXPECT_EQ(drawn < 1.01, share == 1.0f) << drawn;
         }
+    }
+}
+
+TEST_F(ScreenCacheTest, WhatStaysStillIsCopiedAndOnlyWhatChangedAndLiesOverItIsDrawn) {
+    const Rect whole = viewport();
+    Framebuffer reference(static_cast<int>(whole.size.width), static_cast<int>(whole.size.height),
+                          true);
+    for (const bool keepsPixels : {false, true}) {
+        SCOPED_TRACE(keepsPixels ? "on a window that keeps its pixels" : "into a kept picture");
+        Rgba room{30, 60, 90, 255};
+        // Three screens of still layers, none opaque enough to hide the rest, and a square that
+        // moves over them.
+        const auto frame = [&](float x) {
+            return [&, x] {
+                square(whole, room);
+                square(whole, {40, 0, 0, 120});
+                square(whole, {0, 40, 0, 120});
+                square({x, 300, 50, 50}, kRed);
+            };
+        };
+        // Compared with the frame drawn whole elsewhere, so that the screen is never forgotten.
+        const auto drawnWhole = [&](const Renderer::Drawing& drawing) {
+            RenderTarget target = reference.getTarget();
+            target.size = whole.size;
+            target.upsideDown = Batcher::drawsUpsideDown();
+            renderer().drawInto(target, [&] {
+                renderer().clear(premultiplied(kBlack, 1));
+                drawing();
+            });
+            Ref<Image> picture = renderer().readPixels(target);
+            if (target.upsideDown) picture->flipVertically();
+            return picture;
+        };
+        shoot(frame(0), keepsPixels);
+        double most = 0;
+        for (int step = 1; step <= 22; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            // Now and then the room under everything changes.
+            if (step == 12) room = {90, 60, 30, 255};
+            renderer().takePixelCount();
+            const Ref<Image> tracked = shoot(frame(static_cast<float>(step) * 10), keepsPixels);
+            // Less the kept picture shown on a window that doesn't keep its pixels.
+            const double drawn =
+                renderer().takePixelCount().total() / areaOf(whole) - (keepsPixels ? 0 : 1);
+            EXPECT_TRUE(
+                std::ranges::equal(tracked->getPixels(),
+                                   drawnWhole(frame(static_cast<float>(step) * 10))->getPixels()));
+            // The still layers are kept once they have stayed still for eight frames, and drawn
+            // into their picture in the frame after.
+            if ((step > 9 && step < 12) || step > 21) most = std::max(most, drawn);
+        }
+        // The damage is the square where it was and is, 60 by 50 points; with the still layers
+        // kept, each frame copies them there and draws the square, not the layers again.
+        EXPECT_LT(most, 2.5 * 60 * 50 / areaOf(whole));
     }
 }
 
