@@ -2,12 +2,19 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Image.h"
 
 namespace engine {
 
-Renderer::Renderer() = default;
+Renderer::Renderer() {
+    const char* whole = std::getenv("SALON_DRAW_WHOLE");
+    drawsWhole_ = whole && std::string_view(whole) == "1";
+}
+
 Renderer::~Renderer() = default;
 
 void Renderer::start() {
@@ -40,6 +47,17 @@ void Renderer::drawPutOff() {
 
 void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     screen_.fit(screen);
+    if (drawsWhole_) {
+        // Into a picture of the viewport's size, so that nothing reaches the bars.
+        screen_.forget();
+        screen_.dropAhead();
+        drawInto(screen_.getKeptTarget(screen), drawing);
+        batcher_.countChanged({&screen_.getWhole(), 1});
+        showKept(screen);
+        // A window that keeps its pixels keeps no other picture.
+        if (screen.keepsPixels) screen_.clear();
+        return;
+    }
     const RenderTarget picture = screen_.getPictureTarget(screen);
     recorder_.begin();
     drawInto(picture, drawing);
@@ -342,10 +360,11 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
     if (target.texture) {
         target.texture->touch();
         // With a source factor of nought, drawing can only take away.
+        const Rect drawn = pointsToPixels(target).apply(box).intersection(pass.state.scissor);
         if (material.blend.source != BlendFactor::Zero) {
-            target.texture->coverage_.add(box);
+            target.texture->coverage_.add(drawn);
         } else {
-            target.texture->coverage_.removeOpaque(box);
+            target.texture->coverage_.removeOpaque(drawn);
         }
     }
     batcher_.add(material, vertices, indices);
@@ -363,6 +382,28 @@ void Renderer::clipToRect(const Rect& area, const Drawing& drawing) {
     state.scissor = pointsToPixels(batcher_.pass().target).apply(area).intersection(outer);
     restrictTo(state);
     drawing();
+    state.scissor = outer;
+    restrictTo(state);
+}
+
+void Renderer::drawQuadIn(const Material& material, const Quad& quad,
+                          std::span<const Rect> areas) {
+    PassState state = batcher_.pass().state;
+    const Rect outer = state.scissor;
+    const Transform toPixels = pointsToPixels(batcher_.pass().target);
+    // The pixels whose centres lie in the area: areas that share a side share none of them.
+    const auto centresIn = [](const Rect& area) {
+        const auto first = [](float edge) { return std::ceil(edge - 0.5f); };
+        const float left = first(area.minX());
+        const float bottom = first(area.minY());
+        return Rect{{left, bottom}, {first(area.maxX()) - left, first(area.maxY()) - bottom}};
+    };
+    for (const Rect& area : areas) {
+        state.scissor = centresIn(toPixels.apply(area)).intersection(outer);
+        if (state.scissor.isEmpty()) continue;
+        restrictTo(state);
+        drawQuad(material, quad);
+    }
     state.scissor = outer;
     restrictTo(state);
 }

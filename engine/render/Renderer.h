@@ -41,6 +41,12 @@ public:
     void drawScreen(const RenderTarget& screen, const Drawing& drawing);
     /// The next frame is drawn whole.
     void forgetScreen() { screen_.forget(); }
+    /// Whether every frame is drawn whole, the reference that the cuts are compared with pixel
+    /// for pixel: nothing found unchanged, hidden or transparent is left out, no picture is kept
+    /// between frames or drawn ahead, and a saved picture keeps all of its texels. Set at the
+    /// start where the environment has SALON_DRAW_WHOLE=1.
+    bool drawsWhole() const { return drawsWhole_; }
+    void setDrawsWhole(bool whole) { drawsWhole_ = whole; }
     /// Only in the drawing of `drawScreen`: what the frames to come will draw is what this one has
     /// drawn so far with `drawing` over it, as a fade's incoming scene. It is not shown now, but
     /// drawn, `share` of it by this frame, into a picture of its own, and kept up to date there
@@ -69,6 +75,10 @@ public:
                        std::span<const std::uint16_t> indices);
     /// Shows the drawing only inside a rectangle given in the target's points.
     void clipToRect(const Rect& area, const Drawing& drawing);
+    /// Draws the quad only on the pixels whose centres lie in one of the areas, in the target's
+    /// points, which don't overlap: each pixel just as drawing all of the quad would set it, but
+    /// the rest is not rasterised.
+    void drawQuadIn(const Material& material, const Quad& quad, std::span<const Rect> areas);
     /// Shows the drawing only where the shape's alpha is above the threshold, or, inverted, only
     /// where it isn't. The target needs a stencil buffer.
     void clipToShape(const Drawing& shape, float alphaThreshold, bool inverted,
@@ -123,6 +133,7 @@ private:
     void clearStencil();
 
     bool ready_ = false;
+    bool drawsWhole_ = false;
     Batcher batcher_;
     FrameRecorder recorder_;
     ScreenCache screen_;

@@ -66,7 +66,7 @@ Sprite* RenderTexture::drawCropped(Size size, bool shrinksSmoothly, const PartDr
         return static_cast<int>(side) % (4 * Coverage::kCell) == 0;
     };
     Size part = size;
-    if (halvable(size.width) || halvable(size.height)) {
+    if (!renderer().drawsWhole() && (halvable(size.width) || halvable(size.height))) {
         constexpr float kProbeScale = 0.5f;
         const Ref<RenderTexture> probe = createOwned(static_cast<int>(size.width * kProbeScale),
                                                      static_cast<int>(size.height * kProbeScale));
@@ -136,6 +136,7 @@ Sprite* RenderTexture::createCroppedSprite(bool shrinksSmoothly) const {
 }
 
 Rect RenderTexture::partToKeep(bool shrinksSmoothly, Vec2 origin, Size whole) const {
+    if (renderer().drawsWhole()) return {-origin, whole};
     const Rect drawn = getTexture()->getCoverage().getBounds();
     const Rect span =
         drawn.isEmpty() ? Rect{whole.centre(), {}} : Rect{drawn.origin + origin, drawn.size};

@@ -2,6 +2,8 @@
 
 #include "engine/render/Renderer.h"
 
+#include <vector>
+
 namespace engine {
 
 Sprite* Sprite::create() {
@@ -48,18 +50,30 @@ void Sprite::draw(const DrawContext& context) {
     const Transform toTexCoords = Transform::posed({}, 0, {1 / size.width, 1 / size.height});
     const Rgba color = premultiplied(getColor(), context.opacity);
 
-    const auto drawPatch = [&](const Rect& patch) {
-        const Rect texels = patch.intersection(frame_.rect);
-        if (texels.isEmpty()) return;
-        context.renderer.drawQuad(material,
-                                  makeQuad(placement, texels, toTexCoords.apply(texels), color));
-    };
-    if (blend_ != kBlendPremultiplied && blend_ != kBlendAdditive) {
-        drawPatch(frame_.rect);  // Even transparent texels may change the target.
-    } else if (!placement.isUpright()) {
-        drawPatch(texture.getCoverage().getBounds());  // Slanted patches would show seams.
+    const Quad whole = makeQuad(placement, frame_.rect, toTexCoords.apply(frame_.rect), color);
+    const Rect bounds = texture.getCoverage().getBounds().intersection(frame_.rect);
+    if ((blend_ != kBlendPremultiplied && blend_ != kBlendAdditive) ||
+        context.renderer.drawsWhole()) {
+        // Even transparent texels may change the target.
+        context.renderer.drawQuad(material, whole);
+        return;
+    }
+    // The whole quad is drawn, so that every pixel gets the texture coordinates that it would
+    // get anyway, but only where something may show: inside the box round the bounds, or, when
+    // upright, on the patches.
+    std::vector<Rect> areas;
+    if (!placement.isUpright()) {
+        if (!bounds.isEmpty()) areas.push_back(placement.apply(bounds));
     } else {
-        for (const Rect& patch : texture.getCoverage().getPatches()) drawPatch(patch);
+        for (const Rect& patch : texture.getCoverage().getPatches()) {
+            const Rect texels = patch.intersection(frame_.rect);
+            if (!texels.isEmpty()) areas.push_back(placement.apply(texels));
+        }
+    }
+    if (areas.size() == 1 && bounds == frame_.rect) {
+        context.renderer.drawQuad(material, whole);
+    } else {
+        context.renderer.drawQuadIn(material, whole, areas);
     }
 }
 
