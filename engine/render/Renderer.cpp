@@ -49,13 +49,11 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     screen_.fit(screen);
     if (drawsWhole_) {
         // Into a picture of the viewport's size, so that nothing reaches the bars.
-        screen_.forget();
-        screen_.dropAhead();
-        drawInto(screen_.getKeptTarget(screen), drawing);
+        drawInto(screen_.getReferenceTarget(screen), drawing);
         batcher_.countChanged({&screen_.getWhole(), 1});
-        showKept(screen);
-        // A window that keeps its pixels keeps no other picture.
-        if (screen.keepsPixels) screen_.clear();
+        showPicture(screen, screen_.getReferenceTexture());
+        // What the window shows is not the kept picture any longer.
+        if (screen.keepsPixels) screen_.forget();
         return;
     }
     const RenderTarget picture = screen_.getPictureTarget(screen);
@@ -74,7 +72,7 @@ void Renderer::drawScreen(const RenderTarget& screen, const Drawing& drawing) {
     } else {
         screen_.dropAhead();
     }
-    if (showsKept && !screen.keepsPixels) showKept(screen);
+    if (showsKept && !screen.keepsPixels) showPicture(screen, screen_.getKeptTexture());
 }
 
 bool Renderer::showRecordedFrame(const RenderTarget& screen, const RenderTarget& picture) {
@@ -209,10 +207,10 @@ void Renderer::drawDamage(const RenderTarget& screen, const RenderTarget& pictur
     });
 }
 
-void Renderer::showKept(const RenderTarget& screen) {
+void Renderer::showPicture(const RenderTarget& screen, Texture* picture) {
     drawInto(screen, [&] {
         clear(premultiplied(kBlack, 1));
-        drawPicture(screen_.getKeptTexture(), screen.size, Batcher::drawsUpsideDown());
+        drawPicture(picture, screen.size, Batcher::drawsUpsideDown());
     });
 }
 
@@ -386,8 +384,7 @@ void Renderer::clipToRect(const Rect& area, const Drawing& drawing) {
     restrictTo(state);
 }
 
-void Renderer::drawQuadIn(const Material& material, const Quad& quad,
-                          std::span<const Rect> areas) {
+void Renderer::drawQuadIn(const Material& material, const Quad& quad, std::span<const Rect> areas) {
     PassState state = batcher_.pass().state;
     const Rect outer = state.scissor;
     const Transform toPixels = pointsToPixels(batcher_.pass().target);
@@ -398,8 +395,19 @@ void Renderer::drawQuadIn(const Material& material, const Quad& quad,
         const float bottom = first(area.minY());
         return Rect{{left, bottom}, {first(area.maxX()) - left, first(area.maxY()) - bottom}};
     };
+    // On the quad's own edges the rasteriser decides, which rounds them its own way.
+    const Rect quadBox = toPixels.apply(boxAround(quad));
+    const auto reachingOut = [&](const Rect& area) {
+        constexpr float kNear = 0.01f;
+        const float left = area.minX() < quadBox.minX() + kNear ? quadBox.minX() - 1 : area.minX();
+        const float bottom =
+            area.minY() < quadBox.minY() + kNear ? quadBox.minY() - 1 : area.minY();
+        const float right = area.maxX() > quadBox.maxX() - kNear ? quadBox.maxX() + 1 : area.maxX();
+        const float top = area.maxY() > quadBox.maxY() - kNear ? quadBox.maxY() + 1 : area.maxY();
+        return Rect{{left, bottom}, {right - left, top - bottom}};
+    };
     for (const Rect& area : areas) {
-        state.scissor = centresIn(toPixels.apply(area)).intersection(outer);
+        state.scissor = centresIn(reachingOut(toPixels.apply(area))).intersection(outer);
         if (state.scissor.isEmpty()) continue;
         restrictTo(state);
         drawQuad(material, quad);

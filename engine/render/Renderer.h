@@ -121,8 +121,8 @@ private:
     /// kept, only what lies over it.
     void drawDamage(const RenderTarget& screen, const RenderTarget& picture,
                     std::span<const Rect> damage, std::size_t stillCount);
-    /// Shows the kept picture between black bars.
-    void showKept(const RenderTarget& screen);
+    /// Shows a picture of the viewport's size between black bars.
+    void showPicture(const RenderTarget& screen, Texture* picture);
 
     /// Brings the picture drawn ahead up to what this frame drew ahead, and as far as its share.
     void drawAheadPicture(const RenderTarget& screen);

@@ -30,6 +30,7 @@ void ScreenCache::clear() {
     viewport_ = {};
     kept_.reset();
     ahead_.reset();
+    reference_.reset();
     shown_.clear();
     holds_ = Holds::Unknown;
     current_ = false;
@@ -81,6 +82,15 @@ RenderTarget ScreenCache::getKeptTarget(const RenderTarget& screen) {
 
 Texture* ScreenCache::getKeptTexture() const {
     return kept_->getTexture();
+}
+
+RenderTarget ScreenCache::getReferenceTarget(const RenderTarget& screen) {
+    if (!reference_) reference_ = makePicture(viewport_.size);
+    return targetOf(*reference_, screen);
+}
+
+Texture* ScreenCache::getReferenceTexture() const {
+    return reference_->getTexture();
 }
 
 ScreenCache::Ahead& ScreenCache::getAhead() {

@@ -87,6 +87,10 @@ public:
     /// The kept picture, made if there is none, as a target that draws like the screen.
     RenderTarget getKeptTarget(const RenderTarget& screen);
     Texture* getKeptTexture() const;
+    /// Where a frame drawn whole is drawn, a picture of its own, made if there is none: the kept
+    /// picture and what it is known to hold stay as they were.
+    RenderTarget getReferenceTarget(const RenderTarget& screen);
+    Texture* getReferenceTexture() const;
 
     bool hasAhead() const { return ahead_.has_value(); }
     /// The picture drawn ahead, made if there is none, and a target that draws into it.
@@ -110,6 +114,7 @@ private:
     std::size_t underCount_ = 0;
     CommandList shown_;
     std::optional<Ahead> ahead_;
+    std::unique_ptr<Framebuffer> reference_;
 };
 
 }  // namespace engine

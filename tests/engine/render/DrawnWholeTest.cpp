@@ -42,8 +42,8 @@ protected:
 TEST_P(DrawnWholeTest, EveryCutDrawsWhatDrawingWholeDraws) {
     // Foam piled up at the wash, hair pictures cut into patches at the style station, and make-up
     // painted into a saved picture.
-    EXPECT_EQ(mostDiffering("model 3\nenter WashScene\nwait 1\ngrab 1 1\nrub 170 440 190 760 20", 8),
-              0);
+    EXPECT_EQ(
+        mostDiffering("model 3\nenter WashScene\nwait 1\ngrab 1 1\nrub 170 440 190 760 20", 8), 0);
     EXPECT_EQ(mostDiffering("up\nenter StyleScene\nwait 0.5", 6), 0);
     EXPECT_EQ(mostDiffering("enter MakeUpScene\nwait 1\ntool 2 2\nitem 2\ngrab 2 2\n"
                             "rub 220 655 420 655 8",
