@@ -55,6 +55,22 @@ TEST_F(RenderTest, TransparentMarginsAreLeftOut) {
     EXPECT_LT(area, 200 * 200 / 4);
 }
 
+TEST_F(RenderTest, ASpriteCutToItsPatchesSetsEveryPixelAsDrawnWhole) {
+    // Scaled and moved by fractions, so that the quad's edges fall just beside pixel centres and
+    // its texture coordinates don't land on texels.
+    Sprite* sprite = show(corners({}));
+    for (const float shift : {0.0f, 0.002f, 0.25f, 0.498f, 0.5f, 0.502f, 0.75f}) {
+        SCOPED_TRACE(shift);
+        sprite->setScale(1.37f);
+        sprite->setPosition({300.5f + shift, 400.5f - shift});
+        const Ref<Image> cut = capture();
+        renderer().setDrawsWhole(true);
+        const Ref<Image> whole = capture();
+        renderer().setDrawsWhole(false);
+        EXPECT_TRUE(std::ranges::equal(cut->getPixels(), whole->getPixels()));
+    }
+}
+
 TEST_F(RenderTest, APictureWithNothingToShowKeepsItsSizeButNoTexels) {
     Image clear(300, 100);
     writePicture("clear.png", clear);
