@@ -17,7 +17,7 @@ constexpr int kPatienceSeconds = 20;
 }  // namespace
 
 Session::Session(const Options& options, Listener listener)
-    : listener_(std::move(listener)), drawsFrames_(options.drawsFrames) {
+    : listener_(std::move(listener)), drawsFrames_(options.drawsFrames), hashes_(options.hashes) {
     Application& game = createApplication();
     simulation_.emplace(Simulation::Options{options.frame, options.seed, options.assets,
                                             game.getSurfaceAttributes()});
@@ -61,7 +61,11 @@ Session::~Session() {
 
 void Session::advance() {
     simulation_->step();
-    if (drawsFrames_ && director().isAnimating()) simulation_->draw();
+    if (drawsFrames_ && director().isAnimating()) {
+        simulation_->draw();
+        if (hashes_.isWanted())
+            hashes_.add(simulation_->getFrameCount(), simulation_->getViewport());
+    }
     if (Scene* scene = director().getRunningScene();
         scene != lastScene_ && !director().isInTransition()) {
         lastScene_ = scene;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/events/EventBus.h"
+#include "playtest/FrameHashes.h"
 #include "playtest/FrameTimer.h"
 #include "playtest/Simulation.h"
 
@@ -17,6 +18,7 @@ public:
         std::string assets;
         bool drawsFrames = true;
         bool timesFrames = false;
+        FrameHashes::Options hashes;
     };
     /// Gets the simulated time, the kind of event and its value.
     using Listener = std::function<void(double, const char*, const nlohmann::ordered_json&)>;
@@ -43,6 +45,7 @@ private:
     bool inBackground_ = false;
     std::optional<Simulation> simulation_;
     std::optional<FrameTimer> timer_;
+    FrameHashes hashes_;
     engine::Subscription analytics_;
     engine::Weak<engine::Scene> lastScene_;
 };

@@ -11,7 +11,8 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr const char* kUsage =
-    "usage: playtest [--frame 640x960] [--seed N] [--assets DIR] [--no-draw] [--timing] SCRIPT";
+    "usage: playtest [--frame 640x960] [--seed N] [--assets DIR] [--no-draw] [--timing]\n"
+    "                [--hashes FILE] [--picture FRAME FILE] SCRIPT";
 
 void print(double seconds, const char* kind, const ordered_json& value) {
     const ordered_json event{
@@ -35,6 +36,11 @@ void run(Arguments arguments) {
             options.drawsFrames = false;
         } else if (word == "--timing") {
             options.timesFrames = true;
+        } else if (word == "--hashes") {
+            options.hashes.file = arguments.word();
+        } else if (word == "--picture") {
+            options.hashes.pictureFrame = arguments.count();
+            options.hashes.pictureFile = arguments.word();
         } else if (path.empty() && !word.starts_with("--")) {
             path = word;
         } else {

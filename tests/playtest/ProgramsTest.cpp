@@ -91,6 +91,18 @@ TEST_F(ProgramsTest, TheDrawnPixelsAreCountedAlikeRunAfterRun) {
     EXPECT_EQ(countPixels(), first);
 }
 
+TEST_F(ProgramsTest, EachDrawnFrameIsHashedAndDrawnWholeHashesTheSame) {
+    const auto [status, output] =
+        run("printf 'enter MixWaterScene\\nmonkey 150' > play; for whole in 0 1; do "
+            "SALON_DRAW_WHOLE=$whole playtest --frame 160x240 --seed 5 --hashes $whole.hashes "
+            "--picture 400 $whole.png play >/dev/null || exit; done; "
+            "cmp 0.hashes 1.hashes && cmp 0.png 1.png && wc -l < 0.hashes && sed -n 400p 0.hashes");
+    ASSERT_EQ(status, 0) << output;
+    // A line a frame, from the splash on: the frame's number, the scene and the hash.
+    EXPECT_THAT(output, testing::MatchesRegex("[0-9]+\n400 MixWaterScene [0-9a-f]{16}\n"));
+    EXPECT_GT(std::stoi(output), 400);
+}
+
 TEST_F(ProgramsTest, TheFirstFrameIsTimedByTheClockOfWhoeverStartedTheProgram) {
     const auto now = [] {
         return std::chrono::duration<double, std::milli>(
