@@ -27,4 +27,5 @@ void LoadingScene::loadCallback(Texture* /*texture*/) {
 
 void LoadingScene::onEnterFinished() {
     textures().dropUnused();
+    SceneController::getInstance()->prepareNextScene();
 }

@@ -3,6 +3,7 @@
 #include "Classes/frame/LoadingScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "framework/layers/LoadingLayerBase.h"
@@ -12,7 +13,12 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTimerKey = "controller";
+constexpr const char* kPicturesKey = "pictures ahead";
 constexpr float kCheckSeconds = 0.25f;
+/// What the pictures made ahead in one step may hold: putting pixels on the card costs about a
+/// millisecond for each 2 MB without a graphics card, which leaves the loading screen's frame time
+/// to spare.
+constexpr std::size_t kPictureBytesPerStep = 4 << 20;
 constexpr float kWhiteFadeSeconds = 0.5f;
 
 bool isLoadingSceneRunning() {
@@ -63,12 +69,28 @@ void SceneController::replaceScene(Scene* scene) {
 }
 
 void SceneController::startWaiting() {
+    scheduler().unschedule(this, kPicturesKey);
     minimumReached_ = false;
     setAdClose(false);
     startTime_ = timeOfDay();
     scheduler().schedule(this, kTimerKey, kCheckSeconds,
                          [this](float seconds) { timeCheckSchedule(seconds); });
     finished_ = false;
+}
+
+void SceneController::prepareNextScene() {
+    if (!nextPictures_) return;
+    scheduler().schedule(this, kPicturesKey, 0, [this](float) {
+        if (const auto prepare = std::exchange(nextPictures_, {})) {
+            prepare();
+        } else {
+            makeNextPictures();
+        }
+    });
+}
+
+void SceneController::makeNextPictures() {
+    if (!textures().makePrepared(kPictureBytesPerStep)) scheduler().unschedule(this, kPicturesKey);
 }
 
 Scene* SceneController::getNextScene() {
@@ -95,6 +117,9 @@ void SceneController::checkGotoNext() {
 
 bool SceneController::gotoNextScene() {
     if (director().isInTransition()) return false;
+    // What is not made yet is made as the destination asks for it.
+    scheduler().unschedule(this, kPicturesKey);
+    nextPictures_ = {};
     exitLoading();
     if (!isLoadingSceneRunning()) {
         logLine("当前场景不是LoadingScene类,直接调用popScene弹出");

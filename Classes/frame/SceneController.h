@@ -24,6 +24,14 @@ public:
     /// Builds the destination; null when none is set.
     virtual engine::Scene* getNextScene();
     virtual void setNextScene(SceneFactory factory) { nextScene_ = std::move(factory); }
+    /// Names the pictures that the destination loads as it is built (`TextureCache::prepare`), so
+    /// that they are decoded and made while the loading screen waits; it replaces any still
+    /// pending.
+    void setNextPictures(std::function<void()> prepare) { nextPictures_ = std::move(prepare); }
+    /// The loading screen is up and the scene before it is gone: from the next step on, the
+    /// destination's pictures are named, decoded on the texture cache's workers and made a few to a
+    /// step, so that the step that builds the destination finds them ready.
+    void prepareNextScene();
 
     virtual void timeCheckSchedule(float seconds);
     /// The limits count the whole seconds that the clock has turned over, not the time passed.
@@ -48,10 +56,12 @@ public:
 private:
     SceneController();
     void startWaiting();
+    void makeNextPictures();
 
     float maxTime_ = 5;
     float minTime_ = 2;
     SceneFactory nextScene_;
+    std::function<void()> nextPictures_;
     bool resourcesLoaded_ = false;
     bool minimumReached_ = false;
     bool screenReady_ = false;

@@ -27,6 +27,10 @@ SceneEnterController::SceneFactory fadeInto(Destination destination) {
     };
 }
 
+std::function<void()> picturesOf(Destination destination) {
+    return [destination] { SceneEnterController::preparePictures(destination); };
+}
+
 }  // namespace
 
 SceneEnterController::Registration::Registration(Destination destination, Maker maker) {
@@ -49,47 +53,50 @@ void SceneEnterController::preparePictures(Destination destination) {
 }
 
 void SceneEnterController::enterHomeScene() {
-    transitionScene(fadeInto(Destination::Home));
+    transitionScene(fadeInto(Destination::Home), picturesOf(Destination::Home));
 }
 
 void SceneEnterController::enterHomeSceneWithCrossPromo() {
-    transitionSceneWithCrossPromoAds(fadeInto(Destination::Home));
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Home), picturesOf(Destination::Home));
 }
 
 void SceneEnterController::enterChooseScene() {
-    transitionScene(fadeInto(Destination::Choose));
+    transitionScene(fadeInto(Destination::Choose), picturesOf(Destination::Choose));
 }
 
 void SceneEnterController::enterMapScene() {
-    transitionScene(fadeInto(Destination::Map));
+    transitionScene(fadeInto(Destination::Map), picturesOf(Destination::Map));
 }
 
 void SceneEnterController::enterMapSceneWithAds() {
-    transitionSceneWithCrossPromoAds(fadeInto(Destination::Map));
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Map), picturesOf(Destination::Map));
 }
 
 void SceneEnterController::enterWashScene() {
-    transitionSceneWithCrossPromoAds(fadeInto(Destination::Wash));
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Wash), picturesOf(Destination::Wash));
 }
 
 void SceneEnterController::enterStyleScene() {
-    transitionSceneWithCrossPromoAds(fadeInto(Destination::Style));
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Style), picturesOf(Destination::Style));
 }
 
 void SceneEnterController::enterDyeScene() {
-    transitionSceneWithCrossPromoAds(fadeInto(Destination::Dye));
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Dye), picturesOf(Destination::Dye));
 }
 
 void SceneEnterController::enterMixWaterScene() {
-    transitionSceneWithCrossPromoAds(fadeInto(Destination::MixWater));
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::MixWater),
+                                     picturesOf(Destination::MixWater));
 }
 
 void SceneEnterController::enterDecorateScene() {
-    transitionSceneWithCrossPromoAds(fadeInto(Destination::Decorate));
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::Decorate),
+                                     picturesOf(Destination::Decorate));
 }
 
 void SceneEnterController::enterMakeupScene() {
-    transitionSceneWithCrossPromoAds(fadeInto(Destination::MakeUp));
+    transitionSceneWithCrossPromoAds(fadeInto(Destination::MakeUp),
+                                     picturesOf(Destination::MakeUp));
 }
 
 void SceneEnterController::dialogEnterHomeScene(Node* origin) {
@@ -100,16 +107,19 @@ void SceneEnterController::dialogEnterMapScene(Node* origin) {
     confirm(PopDialog::kAskMap, origin, [this] { enterMapScene(); });
 }
 
-void SceneEnterController::transitionScene(const SceneFactory& factory) {
+void SceneEnterController::transitionScene(const SceneFactory& factory,
+                                           const std::function<void()>& preparePictures) {
     PopDialog::clearDialog();
     SceneController* controller = SceneController::getInstance();
     Scene* loading = controller->getLoadingScene(LoadingLayer::create());
     controller->setNextScene(factory);
+    controller->setNextPictures(preparePictures);
     controller->replaceScene(FadeTransition::create(kFadeSeconds, loading));
 }
 
-void SceneEnterController::transitionSceneWithCrossPromoAds(const SceneFactory& factory) {
-    transitionScene(factory);
+void SceneEnterController::transitionSceneWithCrossPromoAds(
+    const SceneFactory& factory, const std::function<void()>& preparePictures) {
+    transitionScene(factory, preparePictures);
 }
 
 void confirm(const char* question, Node* origin, std::function<void()> onYes) {

@@ -21,8 +21,8 @@ class SceneEnterController : public SingleTon<SceneEnterController> {
 public:
     using SceneFactory = std::function<engine::Scene*()>;
 
-    /// How a scene is made, and how the pictures that it shows first are decoded ahead, if they
-    /// are.
+    /// How a scene is made, and how the pictures that it loads as it is made are named ahead
+    /// (`TextureCache::prepare`), so that they are decoded and made while the loading screen waits.
     struct Maker {
         SceneFactory make;
         std::function<void()> preparePictures;
@@ -53,10 +53,13 @@ public:
     void dialogEnterHomeScene(engine::Node* origin);
     void dialogEnterMapScene(engine::Node* origin);
 
-    /// The factory runs when the loading screen is left.
-    void transitionScene(const SceneFactory& factory);
+    /// The factory runs when the loading screen is left; `preparePictures`, if given, once the
+    /// loading screen is up, to name the pictures that the factory's scene loads.
+    void transitionScene(const SceneFactory& factory,
+                         const std::function<void()>& preparePictures = {});
     /// The same hand-over; it marks the changes at which a cross-promotion may be shown.
-    void transitionSceneWithCrossPromoAds(const SceneFactory& factory);
+    void transitionSceneWithCrossPromoAds(const SceneFactory& factory,
+                                          const std::function<void()>& preparePictures = {});
 
 private:
     static std::map<Destination, Maker>& makers();

@@ -4,6 +4,7 @@
 #include "Classes/component/depends/UtilSet.h"
 #include "Classes/frame/Figure.h"
 #include "Classes/frame/GameData.h"
+#include "Classes/frame/PicturesAhead.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -17,8 +18,8 @@ using namespace engine;
 namespace {
 
 /// The scene changes make it by this.
-[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Choose,
-                                                                        {&ChooseScene::scene}};
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::Choose, {&ChooseScene::scene, &ChooseScene::preparePictures}};
 
 /// In the design area.
 struct Stand {
@@ -36,6 +37,7 @@ constexpr std::array<Stand, ChooseScene::kModelCount> kStands{{
 }};
 
 constexpr const char* kBackground = "bg/choose.jpg";
+constexpr const char* kLayout = "ui/select.csb";
 constexpr int kFirstModelZ = 10;
 constexpr int kAreaZ = 100;
 constexpr int kLogoZ = 102;
@@ -51,16 +53,26 @@ constexpr const char* kGreetingAnimation = "02";
 /// The data of the area whose model is being previewed.
 constexpr const char* kPreviewed = "touch";
 
-}  // namespace
-
-bool ChooseScene::init() {
-    // Side by side, before the layout's own.
+/// Side by side, before the layout's own.
+void prepareLargest() {
     textures().prepare({kBackground});
     std::vector<std::string> figures;
-    for (int number = 1; number <= kModelCount; ++number) figures.push_back(figureOf(number));
+    for (int number = 1; number <= ChooseScene::kModelCount; ++number) {
+        figures.push_back(figureOf(number));
+    }
     prepareFigures(figures);
+}
 
-    if (!initWithCSBFile("ui/select.csb")) return false;
+}  // namespace
+
+void ChooseScene::preparePictures() {
+    prepareLargest();
+    preparePicturesIn({.layouts = {kLayout}});
+}
+
+bool ChooseScene::init() {
+    prepareLargest();
+    if (!initWithCSBFile(kLayout)) return false;
     setBackground(kBackground);
     initUI();
     initModel();

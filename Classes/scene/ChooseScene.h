@@ -18,6 +18,8 @@ public:
     static constexpr int kModelCount = 4;
 
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    /// Names ahead the pictures that it loads as it is built.
+    static void preparePictures();
     static ChooseScene* create() { return engine::createPooled<ChooseScene>(); }
     bool init() override;
 

@@ -14,8 +14,15 @@ using namespace engine;
 namespace {
 
 /// The scene changes make it by this.
-[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Dye,
-                                                                        {&ColorScene::scene}};
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::Dye, {&ColorScene::scene, &ColorScene::preparePictures}};
+
+constexpr const char* kBackground = "bg/hair_dye.jpg";
+
+/// The brushes and strands for hair in its parts, or the sprays for a braid or bun.
+const char* toolTable(bool inParts) {
+    return inParts ? "hair_dye/colorConfig_2.csv" : "hair_dye/colorConfig_1.csv";
+}
 
 constexpr ToolPlace kPureBrush{1, 1};
 constexpr ToolPlace kMixBrush{2, 1};
@@ -48,12 +55,18 @@ ColorScene::ColorScene()
                    .music = "hairdye/hairdye_bg.mp3"}),
       inParts_(GameData::getInstance()->getIsPiece()) {}
 
+void ColorScene::preparePictures() {
+    const bool inParts = GameData::getInstance()->getIsPiece();
+    GridStation::preparePictures(kBackground, toolTable(inParts));
+    // Out of parts she comes in with the undyed piece, which `findPiece` finds.
+    if (inParts) prepareHair();
+}
+
 bool ColorScene::init() {
     findPiece();
-    initStation("bg/hair_dye.jpg");
+    initStation(kBackground);
     initData();
-    initTool({.table = inParts_ ? "hair_dye/colorConfig_2.csv" : "hair_dye/colorConfig_1.csv",
-              .startPage = kStartPage});
+    initTool({.table = toolTable(inParts_), .startPage = kStartPage});
     return true;
 }
 

@@ -9,6 +9,8 @@
 class ColorScene : public HairStation {
 public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    /// Names ahead the pictures that it loads as it is built.
+    static void preparePictures();
     static ColorScene* create() { return engine::createPooled<ColorScene>(); }
     ColorScene();
     bool init() override;

@@ -3,6 +3,7 @@
 #include "Classes/frame/GameData.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "Classes/scene/StationSounds.h"
+#include "Classes/scene/station/ModelDressing.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
@@ -16,8 +17,11 @@ using namespace engine;
 namespace {
 
 /// The scene changes make it by this.
-[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Decorate,
-                                                                        {&DecorateScene::scene}};
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::Decorate, {&DecorateScene::scene, &DecorateScene::preparePictures}};
+
+constexpr const char* kBackground = "bg/hair_dress.jpg";
+constexpr const char* kToolTable = "hair_decoration/Decorate.csv";
 
 constexpr ToolPlace kSprayer{1, 1};
 /// Decoration k is tool k of this page.
@@ -53,9 +57,14 @@ constexpr Flourish kFlourishes[] = {
 
 }  // namespace
 
+void DecorateScene::preparePictures() {
+    GridStation::preparePictures(kBackground, kToolTable);
+    prepareHair();
+}
+
 bool DecorateScene::init() {
-    initStation("bg/hair_dress.jpg");
-    initTool({.table = "hair_decoration/Decorate.csv", .startPage = kStartPage});
+    initStation(kBackground);
+    initTool({.table = kToolTable, .startPage = kStartPage});
     playParticles("particle/decorate/decorate.plist", kWelcomePlace, kWelcomeSeconds);
     TQAudioUtil::getInstance()->playEffect("sound/tool/final_finish.mp3");
     GameData::getInstance()->clearDecorateData();

@@ -10,6 +10,8 @@
 class DecorateScene : public GridStation {
 public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    /// Names ahead the pictures that it loads as it is built.
+    static void preparePictures();
     static DecorateScene* create() { return engine::createPooled<DecorateScene>(); }
     bool init() override;
 

@@ -5,6 +5,7 @@
 #include "Classes/component/depends/UtilSet.h"
 #include "Classes/frame/Figure.h"
 #include "Classes/frame/GameData.h"
+#include "Classes/frame/PicturesAhead.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
@@ -20,26 +21,36 @@ using namespace engine;
 namespace {
 
 /// The scene changes make it by this.
-[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Home,
-                                                                        {&HomeScene::scene}};
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::Home, {&HomeScene::scene, &HomeScene::preparePictures}};
 
 constexpr int kMoreGamesZ = 200;
 constexpr int kPlayLayoutZ = 999;
 constexpr float kMoreGamesMargin = 18;
 constexpr Vec2 kFigurePlace{240, -160};
 constexpr const char* kBackground = "bg/home.jpg";
+constexpr const char* kLogoLayout = "ui/home_logo.csb";
+constexpr const char* kPlayLayout = "ui/home_play.csb";
 constexpr const char* kFigure = "animation/home";
 constexpr float kLogoInSeconds = 0.9f;
 constexpr float kLeaveSeconds = 0.3f;
 
-}  // namespace
-
-bool HomeScene::init() {
-    // Side by side, before the layout's own.
+/// Side by side, before the layout's own.
+void prepareLargest() {
     textures().prepare({kBackground});
     prepareFigures({kFigure});
+}
 
-    if (!initWithCSBFile("ui/home_logo.csb")) return false;
+}  // namespace
+
+void HomeScene::preparePictures() {
+    prepareLargest();
+    preparePicturesIn({.layouts = {kLogoLayout, kPlayLayout}});
+}
+
+bool HomeScene::init() {
+    prepareLargest();
+    if (!initWithCSBFile(kLogoLayout)) return false;
     setBackground(kBackground);
     GameData::getInstance()->clearAllData();
     addMoreGamesButton();
@@ -59,7 +70,7 @@ void HomeScene::addMoreGamesButton() {
 }
 
 void HomeScene::addPlayLayout() {
-    Layout* layout = Layout::load("ui/home_play.csb");
+    Layout* layout = Layout::load(kPlayLayout);
     if (!layout) return;
     addChild(layout, kPlayLayoutZ);
     layout->getTimeline()->play("standby", true);

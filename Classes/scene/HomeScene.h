@@ -7,6 +7,8 @@
 class HomeScene : public StudioLayer {
 public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    /// Names ahead the pictures that it loads as it is built.
+    static void preparePictures();
     static HomeScene* create() { return engine::createPooled<HomeScene>(); }
     bool init() override;
 

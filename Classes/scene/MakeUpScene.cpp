@@ -9,6 +9,7 @@
 #include "Classes/scene/StationSounds.h"
 #include "Classes/scene/station/DecorationOverlay.h"
 #include "Classes/scene/station/GlitterClip.h"
+#include "Classes/scene/station/ModelDressing.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
@@ -25,8 +26,11 @@ extern const std::array<std::string, 5> boneNames = {"earring", "necklace", "hea
 namespace {
 
 /// The scene changes make it by this.
-[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::MakeUp,
-                                                                        {&MakeUpScene::scene}};
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::MakeUp, {&MakeUpScene::scene, &MakeUpScene::preparePictures}};
+
+constexpr const char* kBackground = "bg/makeup.jpg";
+constexpr const char* kToolTable = "makeup/MakeConfig.csv";
 
 /// The pages of the tool table.
 enum Page {
@@ -74,8 +78,13 @@ constexpr const char* kHeadwear = "headwear";
 
 }  // namespace
 
-bool MakeUpScene::init() {
-    gridWanted = true;
+void MakeUpScene::preparePictures() {
+    prepareWhatSheWears();
+    GridStation::preparePictures(kBackground, kToolTable);
+    prepareHair();
+}
+
+void MakeUpScene::prepareWhatSheWears() {
     // What she wears from the decoration station, the glitter's pattern as large as the screen,
     // is decoded side by side with the rest of the station.
     const GameData& data = *GameData::getInstance();
@@ -83,9 +92,13 @@ bool MakeUpScene::init() {
         GlitterClip::preparePattern(data.getStencilIndex());
     }
     textures().prepare({data.getDecoratePath()});
-    initStation("bg/makeup.jpg");
-    initTool(
-        {.table = "makeup/MakeConfig.csv", .startPage = kGlossPage, .marginBottom = kStripMargin});
+}
+
+bool MakeUpScene::init() {
+    gridWanted = true;
+    prepareWhatSheWears();
+    initStation(kBackground);
+    initTool({.table = kToolTable, .startPage = kGlossPage, .marginBottom = kStripMargin});
     return true;
 }
 

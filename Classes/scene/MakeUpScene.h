@@ -8,6 +8,8 @@
 class MakeUpScene : public GridStation {
 public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    /// Names ahead the pictures that it loads as it is built.
+    static void preparePictures();
     static MakeUpScene* create() { return engine::createPooled<MakeUpScene>(); }
     bool init() override;
 
@@ -37,6 +39,8 @@ protected:
     bool changeClothes(const std::string& type, int index) override;
 
 private:
+    /// The glitter's pattern and the decoration that she wears from the decoration station.
+    static void prepareWhatSheWears();
     /// Places on the strip where each tool paints one colour; the first has colour 1.
     struct ColourRow {
         int firstPage;

@@ -22,8 +22,8 @@ using namespace engine;
 namespace {
 
 /// The scene changes make it by this.
-[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Map,
-                                                                        {&MapScene::scene}};
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::Map, {&MapScene::scene, &MapScene::preparePictures}};
 
 using Entries = SceneEnterController;
 

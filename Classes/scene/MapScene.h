@@ -16,6 +16,8 @@ public:
 
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
     static MapScene* create() { return engine::createPooled<MapScene>(); }
+    /// Starts decoding the map's pictures side by side, ahead or as it is built.
+    static void preparePictures();
     bool init() override;
 
     /// Runs only while the tour waits to lock input.
@@ -28,8 +30,6 @@ protected:
     void onEnterFinished() override;
 
 private:
-    /// Starts decoding the map's pictures side by side.
-    static void preparePictures();
     void initScrollView();
     void initElements();
     void initAnimation();

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Classes/component/depends/UtilSet.h"
+#include "Classes/frame/PicturesAhead.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "Classes/scene/StationSounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/services/TQAudioUtil.h"
 #include "framework/services/TQVisibleRect.h"
@@ -17,8 +19,13 @@ using namespace engine;
 namespace {
 
 /// The scene changes make it by this.
-[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::MixWater,
-                                                                        {&MixWaterScene::scene}};
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::MixWater, {&MixWaterScene::scene, &MixWaterScene::preparePictures}};
+
+constexpr const char* kLayout = "mini.csb";
+constexpr const char* kBackground = "bg/mixwater.jpg";
+/// The bar that fills as the bowl is stirred.
+constexpr const char* kPanelLayout = "ui/make_3.csb";
 
 // Shelves and bottles count from 1.
 constexpr int kShelves = 3;
@@ -88,9 +95,14 @@ void restart(ParticleSystem& particles) {
 
 }  // namespace
 
+void MixWaterScene::preparePictures() {
+    textures().prepare({kBackground});
+    preparePicturesIn({.layouts = {kLayout, kPanelLayout}});
+}
+
 bool MixWaterScene::init() {
-    initWithCSBFile("mini.csb");
-    setBackground("bg/mixwater.jpg");
+    initWithCSBFile(kLayout);
+    setBackground(kBackground);
     initUI();
     initTool();
     initTargetBottle();
@@ -124,7 +136,7 @@ void MixWaterScene::initUI() {
 }
 
 void MixWaterScene::initProgressPanel() {
-    Layout* panel = Layout::load("ui/make_3.csb");
+    Layout* panel = Layout::load(kPanelLayout);
     if (!panel) return;
     panel->setContentSize(director().getVisibleSize());
     addToUILayer(panel, kPanelZ);

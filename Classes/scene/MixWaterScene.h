@@ -17,6 +17,8 @@
 class MixWaterScene : public MixLayer {
 public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    /// Names ahead the pictures that it loads as it is built.
+    static void preparePictures();
     static MixWaterScene* create() { return engine::createPooled<MixWaterScene>(); }
     bool init() override;
 

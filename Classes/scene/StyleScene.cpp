@@ -15,8 +15,11 @@ using namespace engine;
 namespace {
 
 /// The scene changes make it by this.
-[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Style,
-                                                                        {&StyleScene::scene}};
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::Style, {&StyleScene::scene, &StyleScene::preparePictures}};
+
+constexpr const char* kBackground = "bg/hair_style.jpg";
+constexpr const char* kToolTable = "hair_style/styleConfig.csv";
 
 constexpr ToolPlace kScissors{1, 1};
 constexpr ToolPlace kGrowSpray{1, 2};
@@ -64,10 +67,14 @@ StyleScene::StyleScene()
                    .guideVoice = "sound/hairstyle/hairstyle_guide.mp3",
                    .music = "hairstyle/hairstyle_bg.mp3"}) {}
 
+void StyleScene::preparePictures() {
+    GridStation::preparePictures(kBackground, kToolTable);
+}
+
 bool StyleScene::init() {
-    initStation("bg/hair_style.jpg");
+    initStation(kBackground);
     initData();
-    initTool({.table = "hair_style/styleConfig.csv", .startPage = kStartPage});
+    initTool({.table = kToolTable, .startPage = kStartPage});
     if (model_) prepareHairMask(*model_);
     return true;
 }

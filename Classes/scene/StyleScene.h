@@ -8,6 +8,8 @@
 class StyleScene : public HairStation {
 public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    /// Names ahead the pictures that it loads as it is built.
+    static void preparePictures();
     static StyleScene* create() { return engine::createPooled<StyleScene>(); }
     StyleScene();
     bool init() override;

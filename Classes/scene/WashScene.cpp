@@ -4,6 +4,7 @@
 
 #include "Classes/component/depends/UIButtonLayer.h"
 #include "Classes/frame/GameData.h"
+#include "Classes/frame/PicturesAhead.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -21,8 +22,8 @@ using namespace engine;
 namespace {
 
 /// The scene changes make it by this.
-[[maybe_unused]] const SceneEnterController::Registration kRegistration{Destination::Wash,
-                                                                        {&WashScene::scene}};
+[[maybe_unused]] const SceneEnterController::Registration kRegistration{
+    Destination::Wash, {&WashScene::scene, &WashScene::preparePictures}};
 
 constexpr const char* kModelFile = "animation/hair_wash/spa .ExportJson";
 constexpr Vec2 kModelPlace{320, 480};
@@ -40,6 +41,7 @@ constexpr std::pair<const char*, const char*> kSkinFolders[] = {{kUnwashedHair, 
                                                                 {"model", "hairSalon"}};
 
 constexpr const char* kBackground = "bg/wash.jpg";
+constexpr const char* kToolTable = "content/hair_spa/washConfig.csv";
 
 /// Each such bone and the chosen model's picture for it. With no model chosen, the first one sits
 /// in.
@@ -79,22 +81,33 @@ constexpr float kPraiseLength = 3;
 constexpr const char* kDryingKey = "moveUpdate";
 constexpr float kDryingPerFrame = 0.01f;
 
+/// The background and the four skins are the station's largest pictures: they are decoded side by
+/// side while the rest is built.
+void prepareLargest() {
+    std::vector<std::string> pictures{kBackground};
+    for (const auto& [bone, picture] : skinPictures()) pictures.push_back(picture);
+    textures().prepare(pictures);
+}
+
 }  // namespace
 
 WashScene::~WashScene() {
     armatureData().removeFile(kModelFile);
 }
 
+void WashScene::preparePictures() {
+    prepareLargest();
+    preparePicturesIn({.armatures = {kModelFile},
+                       .layouts = {kStationLayout, kButtonLayout},
+                       .toolTables = {kToolTable}});
+}
+
 bool WashScene::init() {
-    // The background and the four skins are the station's largest pictures: they are decoded side
-    // by side while the rest is built.
-    std::vector<std::string> pictures{kBackground};
-    for (const auto& [bone, picture] : skinPictures()) pictures.push_back(picture);
-    textures().prepare(pictures);
+    prepareLargest();
     initWithNoFile();
     setBackground(kBackground);
     initUI();
-    initTool({.table = "content/hair_spa/washConfig.csv"}, [this](Tool* tool) { toolClick(tool); });
+    initTool({.table = kToolTable}, [this](Tool* tool) { toolClick(tool); });
     return true;
 }
 

@@ -7,6 +7,8 @@
 class WashScene : public Station<SpaLayer> {
 public:
     static engine::Scene* scene() { return engine::Scene::holding(create()); }
+    /// Names ahead the pictures that it loads as it is built.
+    static void preparePictures();
     static WashScene* create() { return engine::createPooled<WashScene>(); }
     ~WashScene() override;
     bool init() override;

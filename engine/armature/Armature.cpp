@@ -23,7 +23,19 @@ void poseBone(Bone& bone, const MovementData::BoneTracks& tracks, float time) {
     if (!tracks.color.empty()) bone.setColor(tracks.color.sample(time).rgb());
 }
 
+void preparePicturesOf(const ArmatureData& data) {
+    std::vector<std::string> pictures;
+    for (const BoneData& bone : data.bones) {
+        for (const DisplayData& display : bone.displays) pictures.push_back(display.picture);
+    }
+    textures().prepare(pictures);
+}
+
 }  // namespace
+
+void Armature::preparePictures(const std::string& file) {
+    if (const auto data = ArmatureData::loadQuietly(file)) preparePicturesOf(*data);
+}
 
 Armature* Armature::create(const std::string& name) {
     return createPooled<Armature>(name);
@@ -40,11 +52,7 @@ bool Armature::init(const std::string& name) {
         return false;
     }
     setName(name);
-    std::vector<std::string> pictures;
-    for (const BoneData& bone : data_->bones) {
-        for (const DisplayData& display : bone.displays) pictures.push_back(display.picture);
-    }
-    textures().prepare(pictures);
+    preparePicturesOf(*data_);
     for (const BoneData& bone : data_->bones) {
         bones_.push_back(make<Bone>(bone, bone.parent.empty() ? nullptr : getBone(bone.parent)));
         addChild(bones_.back());

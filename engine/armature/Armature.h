@@ -23,6 +23,9 @@ public:
     static Armature* create(const std::string& name);
     /// Reads the file afresh first.
     static Armature* load(const std::string& file, const std::string& name);
+    /// Starts decoding the pictures of the file's bones, before it is loaded. A missing file is
+    /// left for `load` to report.
+    static void preparePictures(const std::string& file);
     bool init(const std::string& name);
 
     const ArmatureData& getData() const { return *data_; }

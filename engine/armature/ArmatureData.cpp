@@ -52,11 +52,12 @@ MovementData readMovement(const std::string& name, const Json& json, const Armat
     return movement;
 }
 
-}  // namespace
+/// `readJsonFile`, or its quiet twin.
+using FileReader = bool(const std::string&, const std::function<void(const Json&)>&);
 
-std::shared_ptr<const ArmatureData> ArmatureData::load(const std::string& file) {
+std::shared_ptr<const ArmatureData> readArmature(const std::string& file, FileReader& readFile) {
     auto data = std::make_shared<ArmatureData>();
-    const bool sound = readJsonFile(file, [&data](const Json& json) {
+    const bool sound = readFile(file, [&data](const Json& json) {
         data->name = json.at("name").get<std::string>();
         for (const Json& entry : json.at("bones")) {
             BoneData bone = readBone(entry);
@@ -68,6 +69,16 @@ std::shared_ptr<const ArmatureData> ArmatureData::load(const std::string& file) 
         }
     });
     return sound ? data : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const ArmatureData> ArmatureData::load(const std::string& file) {
+    return readArmature(file, readJsonFile);
+}
+
+std::shared_ptr<const ArmatureData> ArmatureData::loadQuietly(const std::string& file) {
+    return readArmature(file, readJsonFileQuietly);
 }
 
 const BoneData* ArmatureData::findBone(std::string_view boneName) const {

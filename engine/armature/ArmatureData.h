@@ -55,6 +55,8 @@ struct ArmatureData {
 
     /// Null for a file that is missing or damaged, which is reported.
     static std::shared_ptr<const ArmatureData> load(const std::string& file);
+    /// The same, but nothing is reported.
+    static std::shared_ptr<const ArmatureData> loadQuietly(const std::string& file);
 
     const BoneData* findBone(std::string_view boneName) const;
     const MovementData* findMovement(std::string_view movementName) const;

@@ -61,6 +61,19 @@ bool readJsonFile(const std::string& name, const std::function<void(const Json&)
     return false;
 }
 
+bool readJsonFileQuietly(const std::string& name, const std::function<void(const Json&)>& reader) {
+    if (!files().exists(name)) return false;
+    const auto text = files().read(name, FileSystem::kMaxTextBytes);
+    const auto json = text ? parseJson(*text) : std::nullopt;
+    if (!json) return false;
+    try {
+        reader(*json);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 const Json& memberOf(const Json& object, const char* key) {
     static const Json kNull;
     const auto member = object.find(key);

@@ -71,6 +71,8 @@ std::optional<Json> parseJson(std::string_view text);
 /// Parses a file and hands it to `reader`, which throws on whatever it can't use. A file that is
 /// missing, malformed or refused is reported, and the answer is false.
 bool readJsonFile(const std::string& name, const std::function<void(const Json&)>& reader);
+/// The same, but nothing is reported: for a look ahead at a file whose reader reports it later.
+bool readJsonFileQuietly(const std::string& name, const std::function<void(const Json&)>& reader);
 
 /// The member under `key`, or null when there is none; null has no elements and no items.
 const Json& memberOf(const Json& object, const char* key);

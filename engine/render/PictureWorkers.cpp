@@ -47,6 +47,13 @@ void PictureWorkers::push(std::shared_ptr<Job> job) {
     }
 }
 
+bool PictureWorkers::isDone(const std::string& path) {
+    const auto found = jobs_.find(path);
+    if (found == jobs_.end()) return false;
+    const std::lock_guard lock(mutex_);
+    return found->second->done;
+}
+
 std::optional<std::unique_ptr<TexturePixels>> PictureWorkers::take(const std::string& path) {
     const auto found = jobs_.find(path);
     if (found == jobs_.end()) return std::nullopt;

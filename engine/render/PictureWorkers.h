@@ -30,6 +30,8 @@ public:
     /// Starts decoding the picture at a path that isn't being decoded already.
     void decode(const std::string& path, std::unique_ptr<PictureReader> reader);
     bool has(const std::string& path) const { return jobs_.contains(path); }
+    /// Whether a worker has finished the picture, so that `take` won't wait for it.
+    bool isDone(const std::string& path);
     /// Waits until the picture is decoded, or decodes it here if no worker has begun on it. Null
     /// when it is damaged; nothing when it was never asked for.
     std::optional<std::unique_ptr<TexturePixels>> take(const std::string& path);

@@ -105,8 +105,26 @@ void TextureCache::prepare(const std::vector<std::string>& names) {
         auto reader = PictureReader::openQuietly(path);
         if (!reader || !fitsBudget(reader->getWidth(), reader->getHeight())) continue;
         preparedBytes_[path] = decodedBytes(reader->getWidth(), reader->getHeight());
+        preparedOrder_.push_back(path);
         workers_.decode(path, std::move(reader));
     }
+}
+
+bool TextureCache::makePrepared(std::size_t bytes) {
+    std::size_t made = 0;
+    std::erase_if(preparedOrder_, [&](const std::string& path) {
+        const auto prepared = preparedBytes_.find(path);
+        // Loaded meanwhile, or dropped.
+        if (prepared == preparedBytes_.end() || !workers_.has(path)) return true;
+        if ((made > 0 && made + prepared->second > bytes) || !workers_.isDone(path)) return false;
+        made += prepared->second;
+        preparedBytes_.erase(prepared);
+        if (auto pixels = workers_.take(path); pixels && *pixels) {
+            byPath_[path] = make<Texture>(**pixels);
+        }
+        return true;
+    });
+    return !preparedOrder_.empty();
 }
 
 void TextureCache::loadLater(const std::string& name, std::function<void(Texture*)> onLoaded) {
@@ -121,6 +139,7 @@ void TextureCache::loadLater(const std::string& name, std::function<void(Texture
 void TextureCache::clear() {
     unfinished_.clear();
     preparedBytes_.clear();
+    preparedOrder_.clear();
     workers_.stop();
     byPath_.clear();
 }
@@ -128,6 +147,7 @@ void TextureCache::clear() {
 void TextureCache::dropUnused() {
     workers_.dropUntaken();
     preparedBytes_.clear();
+    preparedOrder_.clear();
     std::erase_if(byPath_,
                   [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
     // The allocator keeps what a station's pictures took for itself; it is given back beside the

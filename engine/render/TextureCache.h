@@ -39,6 +39,11 @@ public:
     /// that loading them costs little more than making their textures. What this can't open is
     /// left for `load` to report.
     void prepare(const std::vector<std::string>& names);
+    /// Makes the textures of prepared pictures that the workers have decoded, in the order they
+    /// were prepared, until they hold about that many bytes (at least one picture), and keeps them
+    /// for `load`: a scene that is about to be built finds them made. A damaged one is left for
+    /// `load` to report. False once no prepared picture is left.
+    bool makePrepared(std::size_t bytes);
     /// Puts in the pixels of every picture loaded in a batch, waiting for those still decoded.
     void finishBatch();
     /// Loads in a later step, one picture to a step so that the screen keeps moving, and then
@@ -59,6 +64,8 @@ private:
     std::unordered_map<std::string, Ref<Texture>> byPath_;
     /// What each picture being prepared will take.
     std::unordered_map<std::string, std::size_t> preparedBytes_;
+    /// The paths of the pictures being prepared, in the order they were asked for.
+    std::vector<std::string> preparedOrder_;
     PictureWorkers workers_;
     struct Unfinished {
         std::string name;

@@ -53,6 +53,10 @@ Layout* Layout::loadWidgetTree(const std::string& file) {
     return read(file, false);
 }
 
+void Layout::preparePictures(const std::string& file) {
+    readJsonFileQuietly(file, prepareNodePictures);
+}
+
 Layout* Layout::read(const std::string& file, bool withTimelines) {
     Layout* layout = pooled(new Layout);
     layout->setContentSize(director().getVisibleSize());

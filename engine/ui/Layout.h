@@ -15,6 +15,9 @@ public:
     static Layout* load(const std::string& file);
     /// Reads the nodes only, as for a ".json" widget tree: the timeline has no clips.
     static Layout* loadWidgetTree(const std::string& file);
+    /// Starts decoding the pictures that the file's nodes show, before it is loaded. A missing
+    /// file is left for `load` to report.
+    static void preparePictures(const std::string& file);
 
     /// Never null. It runs whenever the layout does.
     Timeline* getTimeline() const { return timeline_; }

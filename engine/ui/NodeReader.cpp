@@ -173,10 +173,14 @@ void collectPictures(const Json& json, int depth, std::vector<std::string>& pict
 
 }  // namespace
 
-void readRootNode(const Json& json, Panel& root) {
+void prepareNodePictures(const Json& json) {
     std::vector<std::string> pictures;
     collectPictures(json, 0, pictures);
     textures().prepare(pictures);
+}
+
+void readRootNode(const Json& json, Panel& root) {
+    prepareNodePictures(json);
     readProperties(json, root);
     int nodes = 0;
     readChildren(json, root, 0, nodes);

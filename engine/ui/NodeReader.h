@@ -11,5 +11,7 @@ class Panel;
 /// Gives `root` the properties and the descendants that a layout file describes. Throws on
 /// whatever it can't use.
 void readRootNode(const Json& json, Panel& root);
+/// Starts decoding the pictures that the nodes show, as far down as they may be nested.
+void prepareNodePictures(const Json& json);
 
 }  // namespace engine

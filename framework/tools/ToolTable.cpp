@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileSystem.h"
 #include "engine/render/TextureCache.h"
 #include "framework/tools/Effect.h"
 #include "framework/tools/OperateLogic.h"
@@ -76,6 +77,11 @@ void prepareToolPictures(const CSVParse& table) {
         for (const char* column : kPictureColumns) pictures.push_back(table.getDatas(row, column));
     }
     textures().prepare(pictures);
+}
+
+void prepareToolPictures(const std::string& table) {
+    if (!files().exists(table)) return;
+    if (const Ref<CSVParse> rows = CSVParse::create(table)) prepareToolPictures(*rows);
 }
 
 Tool* readTool(const CSVParse& table, int row) {

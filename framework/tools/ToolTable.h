@@ -11,6 +11,8 @@ void checkToolColumns(const CSVParse& table, const std::string& path);
 
 /// Starts decoding the pictures of every row's tool, so that reading the rows goes quicker.
 void prepareToolPictures(const CSVParse& table);
+/// The same for a table's file, before it is read. A missing file is left for its reader to report.
+void prepareToolPictures(const std::string& table);
 
 /// The tool of a row with its tag, points, effects and logic code, not yet registered and without
 /// data. Null when the row names no normal picture.

@@ -65,6 +65,7 @@ protected:
                 .frame = {160, 240}, .assets = package_.getPath(), .drawsFrames = false},
             [this](double, const std::string& kind, const nlohmann::ordered_json& value) {
                 if (kind == "log") log.push_back(value);
+                if (kind == "missing") missing.push_back(value);
             });
     }
 
@@ -84,6 +85,7 @@ protected:
     }
 
     std::vector<std::string> log;
+    std::vector<std::string> missing;
 
 private:
     std::string damaged(const fs::path& file, const std::string& damage) {
@@ -136,6 +138,8 @@ TEST_F(DamageTest, AStationWithoutItsModelSaysSoOnceAVisitAndNamesTheFile) {
     }
     EXPECT_EQ(std::ranges::count(log, "模特未初始化..."), 2);
     EXPECT_EQ(std::ranges::count(log, "animation/hair_wash/spa .ExportJson gave no model"), 2);
+    // Not also while its pictures are named, before it is built.
+    EXPECT_EQ(std::ranges::count(missing, "animation/hair_wash/spa .ExportJson"), 2);
 }
 
 TEST_F(DamageTest, FilesThatLieAboutTheirSizesAreNamedAndTheGamePlaysOn) {

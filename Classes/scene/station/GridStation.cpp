@@ -3,6 +3,7 @@
 #include "Classes/component/depends/IAPAdapterM.h"
 #include "Classes/component/depends/UIButtonLayer.h"
 #include "Classes/frame/GameData.h"
+#include "Classes/frame/PicturesAhead.h"
 #include "Classes/scene/station/ModelDressing.h"
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -29,15 +30,26 @@ constexpr float kPowderSeconds = 1.5f;
 /// A Bézier curve, from the screen's centre.
 constexpr Vec2 kPowderPath[] = {{0, 300}, {80, 0}, {-50, -200}, {0, -300}};
 
+/// The two largest pictures, decoded side by side with the layout's while it is read.
+void prepareLargest(const std::string& background) {
+    textures().prepare({background, bodyPicture()});
+}
+
 }  // namespace
 
 GridStation::~GridStation() {
     armatureData().removeFile(kModelFile);
 }
 
+void GridStation::preparePictures(const std::string& background, const std::string& table) {
+    prepareLargest(background);
+    preparePicturesIn({.armatures = {kModelFile},
+                       .layouts = {kStationLayout, kButtonLayout},
+                       .toolTables = {table}});
+}
+
 void GridStation::initStation(const std::string& background) {
-    // The two largest pictures, decoded side by side with the layout's while it is read.
-    textures().prepare({background, bodyPicture()});
+    prepareLargest(background);
     initWithCSBFile(kStationLayout);
     setBackground(background);
     initUI();

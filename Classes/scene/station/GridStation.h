@@ -12,6 +12,9 @@ public:
     int getToolIndexInPage(const Tool* tool, int page) const;
 
 protected:
+    /// For a station's maker: starts decoding the pictures that the station with that background
+    /// and tool table loads as it is built, but for those of her hair.
+    static void preparePictures(const std::string& background, const std::string& table);
     /// Builds all but the tool strip: layout, model, grid, background, button bar and listeners.
     void initStation(const std::string& background);
     /// Opening the bar's settings list hides the grid.

@@ -43,6 +43,23 @@ void showPicture(Armature& model, const std::string& boneName, const std::string
     if (const Sprite* picture = Sprite::create(file)) bone->showPicture(picture->getFrame());
 }
 
+using PartPictures = std::vector<std::pair<std::string, std::string>>;
+
+/// Her sections' bones, each with the picture that the game state gives it.
+PartPictures partPictures() {
+    PartPictures parts;
+    for (const auto& [part, hair] : GameData::getInstance()->getStyleDataMap()) {
+        parts.emplace_back(part, partPicture(partNumber(part), hair));
+    }
+    return parts;
+}
+
+std::vector<std::string> picturesOf(const PartPictures& parts) {
+    std::vector<std::string> pictures;
+    for (const auto& [part, picture] : parts) pictures.push_back(picture);
+    return pictures;
+}
+
 }  // namespace
 
 Armature* createBareModel() {
@@ -69,16 +86,18 @@ void dressBody(Armature& model) {
 void dressHairInParts(Armature& model) {
     changeDisplay(model, kDyedPieceBone, Bone::kNoDisplay);
     changeDisplay(model, kChosenPieceBone, Bone::kNoDisplay);
-    std::vector<std::string> parts;
-    std::vector<std::string> pictures;
-    for (const auto& [part, hair] : GameData::getInstance()->getStyleDataMap()) {
-        parts.push_back(part);
-        pictures.push_back(partPicture(partNumber(part), hair));
+    const auto parts = partPictures();
+    textures().prepare(picturesOf(parts));
+    for (const auto& [part, picture] : parts) showPicture(model, part, picture);
+}
+
+void prepareHair() {
+    const GameData& data = *GameData::getInstance();
+    if (!data.getIsPiece()) {
+        textures().prepare({data.getColorPath()});
+        return;
     }
-    textures().prepare(pictures);
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        showPicture(model, parts[index], pictures[index]);
-    }
+    textures().prepare(picturesOf(partPictures()));
 }
 
 void dressHairAsPiece(Armature& model, const std::string& picture) {

@@ -19,6 +19,9 @@ std::string bodyPicture();
 void dressBody(engine::Armature& model);
 /// The five sections as the game state records them, and no braid or bun.
 void dressHairInParts(engine::Armature& model);
+/// Starts decoding the pictures of the hair that `dressHairInParts` or, with the game state's
+/// colour picture, `dressHairAsPiece` shows.
+void prepareHair();
 /// A braid or bun in place of the five sections.
 void dressHairAsPiece(engine::Armature& model, const std::string& picture);
 /// The highlights that the dye station saved, if any.

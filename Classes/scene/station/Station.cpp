@@ -41,7 +41,7 @@ bool Station<Base>::buttonClick(Widget* sender, TouchPhase phase) {
 
 template <class Base>
 void Station<Base>::initUI() {
-    buttonLayer = UIButtonLayer::create("ui/btn.csb", true);
+    buttonLayer = UIButtonLayer::create(kButtonLayout, true);
     this->addToUILayer(buttonLayer);
 }
 

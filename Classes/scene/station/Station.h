@@ -13,6 +13,8 @@ class UIButtonLayer;
 
 /// The layout that all five stations use.
 inline constexpr const char* kStationLayout = "hair_diy.csb";
+/// The layout of their button bar.
+inline constexpr const char* kButtonLayout = "ui/btn.csb";
 
 /// Where a tool stands on the strip, counted from 1. A station gives its tools their roles by it.
 struct ToolPlace {

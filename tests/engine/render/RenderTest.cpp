@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/files/FileSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
@@ -31,6 +33,31 @@ protected:
         Sprite* sprite = Sprite::create("corners.png");
         sprite->setPosition(position);
         return sprite;
+    }
+
+    static Rgba shade(int index) { return {10, 20, static_cast<std::uint8_t>(index), 255}; }
+
+    /// Pictures of one colour each, told apart by their blue.
+    std::vector<std::string> writeShades(const std::string& stem, int count, int width,
+                                         int height) {
+        std::vector<std::string> names;
+        for (int index = 0; index < count; ++index) {
+            names.push_back(format("%s_%d.png", stem.c_str(), index));
+            writePicture(names.back(), width, height, shade(index));
+        }
+        return names;
+    }
+
+    /// That every `step`th of those pictures shows its colour, and that nothing was reported.
+    void expectShades(const std::vector<std::string>& names, int step) {
+        for (std::size_t index = 0; index < names.size(); index += step) {
+            Sprite* sprite = show(Sprite::create(names[index]));
+            ASSERT_NE(sprite, nullptr);
+            sprite->setPosition({300, 300});
+            EXPECT_EQ(pixelAt({300, 300}), shade(static_cast<int>(index)));
+            sprite->removeFromParent();
+        }
+        EXPECT_EQ(missingFiles, std::vector<std::string>{});
     }
 };
 
@@ -516,25 +543,33 @@ TEST_F(RenderTest, APictureLoadedInABatchHasItsSizeAtOnceAndItsPixelsBeforeAnyth
     }
 }
 
-TEST_F(RenderTest, PreparedPicturesCanBeDroppedOrStoppedWhileTheyAreDecoded) {
-    std::vector<std::string> names;
-    for (int index = 0; index < 12; ++index) {
-        names.push_back(format("large_%d.png", index));
-        writePicture(names.back(), 600, 600, {10, 20, static_cast<std::uint8_t>(index), 255});
+TEST_F(RenderTest, APictureMadeAheadIsWhatLoadingItGivesWithoutDecodingItAgain) {
+    const std::vector<std::string> names = writeShades("ahead", 6, 300, 200);
+    textures().prepare(names);
+    // One to a call at the most, as the loading screen makes them, once each is decoded.
+    const std::size_t before = textures().getCount();
+    for (std::size_t held = before;; std::this_thread::yield()) {
+        const bool more = textures().makePrepared(1);
+        EXPECT_LE(textures().getCount(), held + 1);
+        held = textures().getCount();
+        if (!more) break;
     }
+    EXPECT_EQ(textures().getCount(), before + names.size());
+    // Were they read again, they would show what the files hold now.
+    for (const std::string& name : names) writePicture(name, 300, 200, kRed);
+    missingFiles.clear();
+    const TextureCache::Batch batch;
+    expectShades(names, 1);
+}
+
+TEST_F(RenderTest, PreparedPicturesCanBeDroppedOrStoppedWhileTheyAreDecoded) {
+    const std::vector<std::string> names = writeShades("large", 12, 600, 600);
     textures().prepare(names);
     textures().dropUnused();
     textures().prepare(names);
     textures().clear();
     textures().prepare(names);
-    for (int index = 0; index < 12; index += 5) {
-        Sprite* sprite = show(Sprite::create(names[index]));
-        ASSERT_NE(sprite, nullptr);
-        sprite->setPosition({300, 300});
-        EXPECT_EQ(pixelAt({300, 300}), (Rgba{10, 20, static_cast<std::uint8_t>(index), 255}));
-        sprite->removeFromParent();
-    }
-    EXPECT_EQ(missingFiles, std::vector<std::string>{});
+    expectShades(names, 5);
 }
 
 }  // namespace
