@@ -226,9 +226,18 @@ void Batcher::add(const Material& material, std::span<const Vertex> vertices,
 
 void Batcher::replay(CommandList& list, std::span<const Rect> rects, Vec2 offset, std::size_t from,
                      std::size_t to) {
+    place(list, rects, offset, from, to);
+    drawPlaced(list, rects, offset);
+}
+
+Occlusion Batcher::place(CommandList& list, std::span<const Rect> rects, Vec2 offset,
+                         std::size_t from, std::size_t to) {
+    return placeCommands(list, rects, Transform::moved(-offset) * pointsToPixels(pass().target),
+                         from, std::min(to, list.commands.size()));
+}
+
+void Batcher::drawPlaced(const CommandList& list, std::span<const Rect> rects, Vec2 offset) {
     const auto moved = [offset](const Rect& rect) { return Rect{rect.origin + offset, rect.size}; };
-    placeCommands(list, rects, Transform::moved(-offset) * pointsToPixels(pass().target), from,
-                  std::min(to, list.commands.size()));
     std::vector<ShaderProgram*> programs;
     for (const Rect& rect : rects) {
         for (const Command& command : list.commands) {

@@ -54,6 +54,12 @@ public:
     /// rectangles, which are moved by the offset on the target, as the commands are.
     void replay(CommandList& list, std::span<const Rect> rects, Vec2 offset, std::size_t from = 0,
                 std::size_t to = std::numeric_limits<std::size_t>::max());
+    /// The two halves of `replay`: where each command is to be drawn, less what later ones hide,
+    /// which answers what all of them hide, in the rectangles' pixels; and then drawing them
+    /// there.
+    Occlusion place(CommandList& list, std::span<const Rect> rects, Vec2 offset,
+                    std::size_t from = 0, std::size_t to = std::numeric_limits<std::size_t>::max());
+    void drawPlaced(const CommandList& list, std::span<const Rect> rects, Vec2 offset);
     void clearColour(Rgba color);
     void clearStencil();
     /// Sends the batch.

@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "engine/render/Damage.h"
-#include "engine/render/Visibility.h"
 
 namespace engine {
 namespace {
@@ -146,8 +145,8 @@ std::size_t commonStart(const CommandList& first, const CommandList& second) {
     return count;
 }
 
-void placeCommands(CommandList& list, std::span<const Rect> rects, const Transform& toPixels,
-                   std::size_t from, std::size_t to) {
+Occlusion placeCommands(CommandList& list, std::span<const Rect> rects, const Transform& toPixels,
+                        std::size_t from, std::size_t to) {
     for (std::size_t index = 0; index < list.commands.size(); ++index) {
         Command& command = list.commands[index];
         command.drawnIn.clear();
@@ -176,6 +175,7 @@ void placeCommands(CommandList& list, std::span<const Rect> rects, const Transfo
             for (const Rect& rect : command->drawnIn) hidden.add(drawn.intersection(rect));
         }
     }
+    return hidden;
 }
 
 void FrameRecorder::begin() {

@@ -188,22 +188,36 @@ void Renderer::drawDamage(const RenderTarget& screen, const RenderTarget& pictur
     std::size_t under = still_.use(stillCount);
     const Rect& whole = screen_.getWhole();
     if (const std::size_t wanted = still_.wanted(recorded, whole)) {
-        const Vec2 intoPicture = screen.keepsPixels ? -screen.viewport.origin : Vec2{};
-        drawInto(still_.remake(wanted, screen), [&] {
-            batcher_.replay(recorded, {&whole, 1}, intoPicture, 0, wanted);
-        });
+        still_.remake(wanted, recorded, screen, whole);
         under = wanted;
     }
+    if (under) {
+        // Where the damage reaches what the still layers' picture doesn't hold yet, they are
+        // drawn into it first.
+        if (const std::vector<Rect> undrawn = still_.takeUndrawn(damage); !undrawn.empty()) {
+            const Vec2 intoPicture = screen.keepsPixels ? -screen.viewport.origin : Vec2{};
+            drawInto(still_.getTarget(screen),
+                     [&] { batcher_.replay(recorded, undrawn, intoPicture, 0, under); });
+        }
+    }
     drawInto(picture, [&] {
+        const Occlusion hidden = batcher_.place(recorded, damage, {}, under);
         if (under) {
             PassState copying = batcher_.pass().state;
             for (const Rect& rect : damage) {
-                copying.scissor = rect;
-                batcher_.setState(copying);
-                drawPicture(still_.getTexture(), screen.size, Batcher::drawsUpsideDown());
+                // What the commands over the picture set regardless of it needs no copy. A piece
+                // of the copy is one quad, worth it where it leaves out a square of 32 pixels.
+                constexpr float kLeastCopySaving = 32 * 32;
+                std::vector<Rect> pieces{rect};
+                hidden.cut(pieces, kLeastCopySaving);
+                for (const Rect& piece : pieces) {
+                    copying.scissor = piece;
+                    batcher_.setState(copying);
+                    drawPicture(still_.getTexture(), screen.size, Batcher::drawsUpsideDown());
+                }
             }
         }
-        batcher_.replay(recorded, damage, {}, under);
+        batcher_.drawPlaced(recorded, damage, {});
     });
 }
 

@@ -120,9 +120,10 @@ void ScreenCache::takeAhead() {
     checkInvariants();
 }
 
-std::unique_ptr<Framebuffer> ScreenCache::makePicture(const Size& size) {
-    auto picture = std::make_unique<Framebuffer>(static_cast<int>(std::lround(size.width)),
-                                                 static_cast<int>(std::lround(size.height)), true);
+std::unique_ptr<Framebuffer> ScreenCache::makePicture(const Size& size, bool withStencil) {
+    auto picture =
+        std::make_unique<Framebuffer>(static_cast<int>(std::lround(size.width)),
+                                      static_cast<int>(std::lround(size.height)), withStencil);
     // Shown 1:1, each pixel is the texel under its centre: filtering would mix in a little of the
     // next where texture coordinates round.
     glBindTexture(GL_TEXTURE_2D, picture->getTexture()->id_);

@@ -51,7 +51,7 @@ public:
     ~ScreenCache();
 
     /// A picture the size of the screen's viewport, to be shown pixel for pixel.
-    static std::unique_ptr<Framebuffer> makePicture(const Size& size);
+    static std::unique_ptr<Framebuffer> makePicture(const Size& size, bool withStencil = true);
     /// The picture as a target that draws like the screen.
     static RenderTarget targetOf(const Framebuffer& picture, const RenderTarget& screen);
 

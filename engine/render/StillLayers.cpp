@@ -1,14 +1,22 @@
 #include "engine/render/StillLayers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Framebuffer.h"
 #include "engine/render/ScreenCache.h"
 
 namespace engine {
 namespace {
 
-/// A picture is made only once its commands have stayed still for this many frames: making it
-/// draws them over the whole screen.
-constexpr int kFramesStill = 8;
+/// A picture is started only once its commands have stayed still for this many frames, so that
+/// what changes now and then is not drawn into one that is soon dropped.
+constexpr int kFramesStill = 2;
+
+bool clips(const Command& command) {
+    return command.kind == Command::Kind::ClearStencil || command.state.stencilBits ||
+           command.state.shapeBit;
+}
 
 }  // namespace
 
@@ -34,20 +42,82 @@ std::size_t StillLayers::wanted(const CommandList& recorded, const Rect& whole) 
     }
     // Back to where no clip is open.
     std::size_t count = std::min(still_, recorded.commands.size());
-    const auto outsideClips = [&](std::size_t index) {
-        const Command& command = recorded.commands[index];
-        return command.kind != Command::Kind::ClearStencil && !command.state.stencilBits &&
-               !command.state.shapeBit;
-    };
-    while (count > 0 && !outsideClips(count - 1)) --count;
+    while (count > 0 && clips(recorded.commands[count - 1])) --count;
     // A clear alone is not worth a picture.
     return count > std::max<std::size_t>(count_, 1) ? count : 0;
 }
 
-RenderTarget StillLayers::remake(std::size_t count, const RenderTarget& screen) {
-    if (!picture_) picture_ = ScreenCache::makePicture(screen.viewport.size);
+void StillLayers::remake(std::size_t count, const CommandList& recorded, const RenderTarget& screen,
+                         const Rect& whole) {
+    const auto first = recorded.commands.begin();
+    const bool needsStencil = std::any_of(first, first + static_cast<long>(count), clips);
+    if (!picture_ || needsStencil != hasStencil_) {
+        picture_ = ScreenCache::makePicture(screen.viewport.size, needsStencil);
+        hasStencil_ = needsStencil;
+    }
     count_ = count;
     stillFrames_ = 0;
+    whole_ = whole;
+    columns_ = static_cast<int>(std::ceil(whole.size.width / kCell));
+    rows_ = static_cast<int>(std::ceil(whole.size.height / kCell));
+    drawn_.assign(static_cast<std::size_t>(columns_ * rows_), false);
+}
+
+std::vector<Rect> StillLayers::takeUndrawn(std::span<const Rect> rects) {
+    // The squares that the rectangles reach, and of those the ones to draw.
+    std::vector<bool> wanted(drawn_.size());
+    for (const Rect& rect : rects) {
+        const auto cell = [&](float value, float origin) {
+            return static_cast<int>(std::floor((value - origin) / kCell));
+        };
+        const int left = std::max(cell(rect.minX(), whole_.minX()), 0);
+        const int right = std::min(cell(rect.maxX() - 1, whole_.minX()), columns_ - 1);
+        const int bottom = std::max(cell(rect.minY(), whole_.minY()), 0);
+        const int top = std::min(cell(rect.maxY() - 1, whole_.minY()), rows_ - 1);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) {
+                const auto index = static_cast<std::size_t>(row * columns_ + column);
+                if (!drawn_[index]) wanted[index] = drawn_[index] = true;
+            }
+        }
+    }
+    // Runs of squares along each row, and a run over the same columns as the one below it
+    // joins that one.
+    std::vector<Rect> undrawn;
+    std::vector<std::size_t> below;
+    for (int row = 0; row < rows_; ++row) {
+        std::vector<std::size_t> here;
+        for (int column = 0; column < columns_;) {
+            if (!wanted[static_cast<std::size_t>(row * columns_ + column)]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < columns_ && wanted[static_cast<std::size_t>(row * columns_ + column)]) {
+                ++column;
+            }
+            const Rect run = Rect::between({whole_.minX() + static_cast<float>(start * kCell),
+                                            whole_.minY() + static_cast<float>(row * kCell)},
+                                           {whole_.minX() + static_cast<float>(column * kCell),
+                                            whole_.minY() + static_cast<float>((row + 1) * kCell)})
+                                 .intersection(whole_);
+            const auto joins = std::ranges::find_if(below, [&](std::size_t index) {
+                return undrawn[index].minX() == run.minX() && undrawn[index].maxX() == run.maxX();
+            });
+            if (joins != below.end()) {
+                undrawn[*joins] = unionOf(undrawn[*joins], run);
+                here.push_back(*joins);
+            } else {
+                here.push_back(undrawn.size());
+                undrawn.push_back(run);
+            }
+        }
+        below = std::move(here);
+    }
+    return undrawn;
+}
+
+RenderTarget StillLayers::getTarget(const RenderTarget& screen) const {
     return ScreenCache::targetOf(*picture_, screen);
 }
 

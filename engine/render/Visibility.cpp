@@ -195,7 +195,7 @@ void Occlusion::add(const Rect& area) {
     if (rects_.size() > kMostRects) rects_.pop_back();
 }
 
-void Occlusion::cut(std::vector<Rect>& rects) const {
+void Occlusion::cut(std::vector<Rect>& rects, float leastSavingPerPiece) const {
     if (rects.empty()) return;
     Rect bounds = rects.front();
     for (const Rect& rect : rects) bounds = unionOf(bounds, rect);
@@ -213,7 +213,7 @@ void Occlusion::cut(std::vector<Rect>& rects) const {
         const float morePieces =
             static_cast<float>(pieces.size()) - static_cast<float>(rects.size());
         if (pieces.size() <= kMostPieces &&
-            areaOfAll(rects) - areaOfAll(pieces) >= morePieces * leastSavingPerPiece_) {
+            areaOfAll(rects) - areaOfAll(pieces) >= morePieces * leastSavingPerPiece) {
             rects.swap(pieces);
         }
     }

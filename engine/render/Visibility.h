@@ -38,7 +38,9 @@ public:
 
     void add(const Rect& area);
     /// Takes what is hidden out of rectangles that don't overlap; the pieces don't either.
-    void cut(std::vector<Rect>& rects) const;
+    void cut(std::vector<Rect>& rects) const { cut(rects, leastSavingPerPiece_); }
+    /// The same, for a drawing whose pieces are worth it when each leaves out that many pixels.
+    void cut(std::vector<Rect>& rects, float leastSavingPerPiece) const;
     const std::vector<Rect>& getRects() const { return rects_; }
     void clear() { rects_.clear(); }
 

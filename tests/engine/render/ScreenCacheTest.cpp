@@ -114,57 +114,115 @@ TEST_F(ScreenCacheTest, APictureDrawnAheadIsTakenOnlyOnceItIsWhole) {
     }
 }
 
-TEST_F(ScreenCacheTest, WhatStaysStillIsCopiedAndOnlyWhatChangedAndLiesOverItIsDrawn) {
-    const Rect whole = viewport();
-    Framebuffer reference(static_cast<int>(whole.size.width), static_cast<int>(whole.size.height),
-                          true);
+/// Frames of still layers under a square that moves, each compared with the same frame drawn whole
+/// elsewhere, so that the screen is never forgotten.
+class StillLayersTest : public ScreenCacheTest {
+protected:
+    void SetUp() override {
+        ScreenCacheTest::SetUp();
+        const Rect whole = viewport();
+        reference_ = std::make_unique<Framebuffer>(static_cast<int>(whole.size.width),
+                                                   static_cast<int>(whole.size.height), true);
+    }
+    void TearDown() override {
+        reference_.reset();
+        ScreenCacheTest::TearDown();
+    }
+
+    Ref<Image> drawnWhole(const Renderer::Drawing& drawing) {
+        RenderTarget target = reference_->getTarget();
+        target.size = viewport().size;
+        target.upsideDown = Batcher::drawsUpsideDown();
+        renderer().drawInto(target, [&] {
+            renderer().clear(premultiplied(kBlack, 1));
+            drawing();
+        });
+        Ref<Image> picture = renderer().readPixels(target);
+        if (target.upsideDown) picture->flipVertically();
+        return picture;
+    }
+
+    /// Draws the frame where it changed, checks it against the frame drawn whole, and answers the
+    /// screens drawn, less the kept picture shown on a window that doesn't keep its pixels.
+    double drawnAsIfWhole(const Renderer::Drawing& drawing, bool keepsPixels) {
+        renderer().takePixelCount();
+        const Ref<Image> tracked = shoot(drawing, keepsPixels);
+        const double drawn =
+            renderer().takePixelCount().total() / areaOf(viewport()) - (keepsPixels ? 0 : 1);
+        EXPECT_TRUE(std::ranges::equal(tracked->getPixels(), drawnWhole(drawing)->getPixels()));
+        return drawn;
+    }
+
+    /// Three screens of still layers, none opaque enough to hide the rest.
+    std::function<void()> stillLayers() const {
+        return [this] {
+            square(viewport(), room_);
+            square(viewport(), {40, 0, 0, 120});
+            square(viewport(), {0, 40, 0, 120});
+        };
+    }
+
+    std::unique_ptr<Framebuffer> reference_;
+    Rgba room_{30, 60, 90, 255};
+};
+
+TEST_F(StillLayersTest, AreCopiedWhereTheyAreAndDrawnOnlyWhereTheyWereNot) {
+    const double damage = 60.0 * 50 / areaOf(viewport());
     for (const bool keepsPixels : {false, true}) {
         SCOPED_TRACE(keepsPixels ? "on a window that keeps its pixels" : "into a kept picture");
-        Rgba room{30, 60, 90, 255};
-        // Three screens of still layers, none opaque enough to hide the rest, and a square that
-        // moves over them.
-        const auto frame = [&](float x) {
-            return [&, x] {
-                square(whole, room);
-                square(whole, {40, 0, 0, 120});
-                square(whole, {0, 40, 0, 120});
-                square({x, 300, 50, 50}, kRed);
+        room_ = {30, 60, 90, 255};
+        // A translucent square that goes to and fro over the still layers, whose edges cross the
+        // squares the picture is drawn in.
+        const auto frame = [&](int step) {
+            const float x = 100 + 10 * static_cast<float>(std::abs((step + 6) % 12 - 6));
+            return [this, x] {
+                stillLayers()();
+                square({x, 300, 50, 50}, {120, 0, 0, 160});
             };
-        };
-        // Compared with the frame drawn whole elsewhere, so that the screen is never forgotten.
-        const auto drawnWhole = [&](const Renderer::Drawing& drawing) {
-            RenderTarget target = reference.getTarget();
-            target.size = whole.size;
-            target.upsideDown = Batcher::drawsUpsideDown();
-            renderer().drawInto(target, [&] {
-                renderer().clear(premultiplied(kBlack, 1));
-                drawing();
-            });
-            Ref<Image> picture = renderer().readPixels(target);
-            if (target.upsideDown) picture->flipVertically();
-            return picture;
         };
         shoot(frame(0), keepsPixels);
         double most = 0;
-        for (int step = 1; step <= 22; ++step) {
+        double settled = 0;
+        for (int step = 1; step <= 40; ++step) {
             SCOPED_TRACE(testing::Message() << "step " << step);
-            // Now and then the room under everything changes.
-            if (step == 12) room = {90, 60, 30, 255};
-            renderer().takePixelCount();
-            const Ref<Image> tracked = shoot(frame(static_cast<float>(step) * 10), keepsPixels);
-            // Less the kept picture shown on a window that doesn't keep its pixels.
-            const double drawn =
-                renderer().takePixelCount().total() / areaOf(whole) - (keepsPixels ? 0 : 1);
-            EXPECT_TRUE(
-                std::ranges::equal(tracked->getPixels(),
-                                   drawnWhole(frame(static_cast<float>(step) * 10))->getPixels()));
-            // The still layers are kept once they have stayed still for eight frames, and drawn
-            // into their picture in the frame after.
-            if ((step > 9 && step < 12) || step > 21) most = std::max(most, drawn);
+            // Now and then the room under everything changes, and the picture with it.
+            if (step == 20) room_ = {90, 60, 30, 255};
+            const double drawn = drawnAsIfWhole(frame(step), keepsPixels);
+            // Drawn whole: the first frame on another kind of window, the room's change, and the
+            // frame after it, since the change was drawn on the window.
+            if (step > 1 && step != 20 && step != 21) most = std::max(most, drawn);
+            if (step > 37) settled = std::max(settled, drawn);
         }
-        // The damage is the square where it was and is, 60 by 50 points; with the still layers
-        // kept, each frame copies them there and draws the square, not the layers again.
-        EXPECT_LT(most, 2.5 * 60 * 50 / areaOf(whole));
+        // No frame draws the still layers over all of the screen, three screens.
+        EXPECT_LT(most, 16 * damage);
+        // Once the square has been to and fro, each frame copies them into its damage, 60 by 50
+        // points, and draws the square there, not the layers again.
+        EXPECT_LT(settled, 2.5 * damage);
+    }
+}
+
+TEST_F(StillLayersTest, AreNotCopiedWhereWhatLiesOverThemSetsThePixelsRegardless) {
+    const double damage = 112.0 * 102 / areaOf(viewport());
+    for (const bool keepsPixels : {false, true}) {
+        SCOPED_TRACE(keepsPixels ? "on a window that keeps its pixels" : "into a kept picture");
+        // An opaque square, as large as a tool, that goes to and fro over them.
+        const auto frame = [&](float x) {
+            return [this, x] {
+                stillLayers()();
+                square({x, 300, 100, 100}, kRed);
+            };
+        };
+        shoot(frame(100), keepsPixels);
+        double settled = 0;
+        for (int step = 0; step <= 30; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            const float x = 100 + 10 * static_cast<float>(std::abs((step + 3) % 6 - 3));
+            const double drawn = drawnAsIfWhole(frame(x), keepsPixels);
+            if (step > 20) settled = std::max(settled, drawn);
+        }
+        // The damage is the square where it is now and the strip that it left, and the picture
+        // is copied only into the strip.
+        EXPECT_LT(settled, 1.3 * damage);
     }
 }
 
