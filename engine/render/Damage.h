@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -31,5 +32,9 @@ SequenceDiff diffSequences(std::size_t oldCount, std::size_t newCount,
 /// Boxes close together become one when that adds little area; when they cover most of `whole`,
 /// it is all.
 std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole);
+
+/// The parts of `rect` that the boxes reach, as at most `most` rectangles that don't overlap; all
+/// of `rect`, or none of it, when they would be more.
+std::vector<Rect> partsReached(const Rect& rect, std::span<const Rect> boxes, std::size_t most);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/render/Damage.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Image.h"
 
@@ -202,23 +203,40 @@ void Renderer::drawDamage(const RenderTarget& screen, const RenderTarget& pictur
     }
     drawInto(picture, [&] {
         const Occlusion hidden = batcher_.place(recorded, damage, {}, under);
-        if (under) {
-            PassState copying = batcher_.pass().state;
-            for (const Rect& rect : damage) {
-                // What the commands over the picture set regardless of it needs no copy. A piece
-                // of the copy is one quad, worth it where it leaves out a square of 32 pixels.
-                constexpr float kLeastCopySaving = 32 * 32;
-                std::vector<Rect> pieces{rect};
-                hidden.cut(pieces, kLeastCopySaving);
-                for (const Rect& piece : pieces) {
-                    copying.scissor = piece;
-                    batcher_.setState(copying);
-                    drawPicture(still_.getTexture(), screen.size, Batcher::drawsUpsideDown());
-                }
-            }
-        }
+        if (under) copyStillLayers(screen, damage, under, hidden);
         batcher_.drawPlaced(recorded, damage, {});
     });
+}
+
+void Renderer::copyStillLayers(const RenderTarget& screen, std::span<const Rect> damage,
+                               std::size_t under, const Occlusion& hidden) {
+    // Where no command over the picture reaches, in the last frame or in this, the kept picture
+    // holds it already.
+    std::vector<Rect> over;
+    const CommandList& now = recorder_.getRecorded();
+    for (const CommandList* list : {&screen_.getShown(), &now}) {
+        for (std::size_t index = under; index < list->commands.size(); ++index) {
+            if (const Rect box = list->commands[index].damageBox(); !box.isEmpty()) {
+                over.push_back(box);
+            }
+        }
+    }
+    // A piece of the copy is one quad, worth it where it leaves out a square of 32 pixels.
+    constexpr std::size_t kMostPieces = 16;
+    constexpr float kLeastSaving = 32 * 32;
+    PassState copying = batcher_.pass().state;
+    for (const Rect& rect : damage) {
+        for (const Rect& part : partsReached(rect, over, kMostPieces)) {
+            // Nor where what lies over the picture sets the pixels regardless of it.
+            std::vector<Rect> pieces{part};
+            hidden.cut(pieces, kLeastSaving);
+            for (const Rect& piece : pieces) {
+                copying.scissor = piece;
+                batcher_.setState(copying);
+                drawPicture(still_.getTexture(), screen.size, Batcher::drawsUpsideDown());
+            }
+        }
+    }
 }
 
 void Renderer::showPicture(const RenderTarget& screen, Texture* picture) {

@@ -121,6 +121,9 @@ private:
     /// kept, only what lies over it.
     void drawDamage(const RenderTarget& screen, const RenderTarget& picture,
                     std::span<const Rect> damage, std::size_t stillCount);
+    /// Copies the still layers' picture into the damage, where the commands over it need it.
+    void copyStillLayers(const RenderTarget& screen, std::span<const Rect> damage,
+                         std::size_t under, const Occlusion& hidden);
     /// Shows a picture of the viewport's size between black bars.
     void showPicture(const RenderTarget& screen, Texture* picture);
 

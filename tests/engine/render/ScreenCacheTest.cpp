@@ -226,4 +226,30 @@ TEST_F(StillLayersTest, AreNotCopiedWhereWhatLiesOverThemSetsThePixelsRegardless
     }
 }
 
+TEST_F(StillLayersTest, AreCopiedOnlyWhereWhatLiesOverThemReachesNowOrReachedBefore) {
+    for (const bool keepsPixels : {false, true}) {
+        SCOPED_TRACE(keepsPixels ? "on a window that keeps its pixels" : "into a kept picture");
+        // Two translucent squares corner to corner, which move together: their damage is one
+        // rectangle round both, twice the area that they cover.
+        const auto frame = [&](float x) {
+            return [this, x] {
+                stillLayers()();
+                square({x, 300, 40, 40}, {120, 0, 0, 160});
+                square({x + 40, 340, 40, 40}, {0, 0, 120, 160});
+            };
+        };
+        shoot(frame(100), keepsPixels);
+        double settled = 0;
+        for (int step = 0; step <= 30; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            const float x = 100 + 4 * static_cast<float>(std::abs((step + 3) % 6 - 3));
+            const double drawn = drawnAsIfWhole(frame(x), keepsPixels);
+            if (step > 20) settled = std::max(settled, drawn);
+        }
+        // Each square where it was and is, 46 by 42 pixels, copied and drawn over, not all of
+        // the rectangle round both, 90 by 82.
+        EXPECT_LT(settled, 1.2 * 4 * 46 * 42 / areaOf(viewport()));
+    }
+}
+
 }  // namespace
