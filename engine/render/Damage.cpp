@@ -1,5 +1,6 @@
 #include "engine/render/Damage.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -189,6 +190,46 @@ SequenceDiff diffSequences(std::size_t oldCount, std::size_t newCount,
         }
         x = previousX;
         y = previousY;
+    }
+    return diff;
+}
+
+SequenceDiff diffSequences(std::span<const std::uint64_t> oldKeys,
+                           std::span<const std::uint64_t> newKeys,
+                           const std::function<bool(std::size_t, std::size_t)>& same,
+                           std::size_t mostEdits, std::size_t mostSteps) {
+    SequenceDiff diff{std::vector<bool>(oldKeys.size()), std::vector<bool>(newKeys.size())};
+    std::size_t start = 0;
+    while (start < oldKeys.size() && start < newKeys.size() && same(start, start)) ++start;
+    std::size_t oldEnd = oldKeys.size(), newEnd = newKeys.size();
+    while (oldEnd > start && newEnd > start && same(oldEnd - 1, newEnd - 1)) --oldEnd, --newEnd;
+    // Between the common start and end, the entries whose keys the other has there too.
+    const auto matchable = [start](std::span<const std::uint64_t> keys, std::size_t end,
+                                   std::span<const std::uint64_t> others, std::size_t othersEnd) {
+        std::vector<std::uint64_t> sorted(others.begin() + static_cast<long>(start),
+                                          others.begin() + static_cast<long>(othersEnd));
+        std::ranges::sort(sorted);
+        std::vector<std::size_t> indices;
+        for (std::size_t index = start; index < end; ++index) {
+            if (std::ranges::binary_search(sorted, keys[index])) indices.push_back(index);
+        }
+        return indices;
+    };
+    const std::vector<std::size_t> oldKept = matchable(oldKeys, oldEnd, newKeys, newEnd);
+    const std::vector<std::size_t> newKept = matchable(newKeys, newEnd, oldKeys, oldEnd);
+    const SequenceDiff kept = diffSequences(
+        oldKept.size(), newKept.size(),
+        [&](std::size_t old, std::size_t next) { return same(oldKept[old], newKept[next]); },
+        mostEdits, mostSteps);
+    std::fill(diff.removed.begin() + static_cast<long>(start),
+              diff.removed.begin() + static_cast<long>(oldEnd), true);
+    std::fill(diff.added.begin() + static_cast<long>(start),
+              diff.added.begin() + static_cast<long>(newEnd), true);
+    for (std::size_t index = 0; index < oldKept.size(); ++index) {
+        diff.removed[oldKept[index]] = kept.removed[index];
+    }
+    for (std::size_t index = 0; index < newKept.size(); ++index) {
+        diff.added[newKept[index]] = kept.added[index];
     }
     return diff;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -25,6 +26,15 @@ struct SequenceDiff {
 /// `mostSteps` steps (each a diagonal of the edit graph tried or a call of `same`), everything
 /// between their common start and end counts as changed.
 SequenceDiff diffSequences(std::size_t oldCount, std::size_t newCount,
+                           const std::function<bool(std::size_t, std::size_t)>& same,
+                           std::size_t mostEdits, std::size_t mostSteps = kMostDiffSteps);
+
+/// The same for sequences whose entries have keys, which two entries that are the same share: an
+/// entry whose key the other sequence lacks is taken away or put in at once, and only the rest
+/// are compared, so that a frame of a hundred moving particles costs no more steps than one of
+/// a few. The edit script may differ from the one above where several are as short.
+SequenceDiff diffSequences(std::span<const std::uint64_t> oldKeys,
+                           std::span<const std::uint64_t> newKeys,
                            const std::function<bool(std::size_t, std::size_t)>& same,
                            std::size_t mostEdits, std::size_t mostSteps = kMostDiffSteps);
 

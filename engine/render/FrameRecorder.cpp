@@ -120,8 +120,13 @@ bool isSame(const CommandList& first, const Command& one, const CommandList& sec
 
 std::vector<Rect> findDamage(const Rect& whole, const CommandList& before, std::size_t beforeCount,
                              const CommandList& now, std::size_t nowCount) {
+    const auto hashes = [](const CommandList& list, std::size_t count) {
+        std::vector<std::uint64_t> keys(count);
+        for (std::size_t index = 0; index < count; ++index) keys[index] = list.commands[index].hash;
+        return keys;
+    };
     const SequenceDiff diff = diffSequences(
-        beforeCount, nowCount,
+        hashes(before, beforeCount), hashes(now, nowCount),
         [&](std::size_t old, std::size_t next) {
             return isSame(before, before.commands[old], now, now.commands[next]);
         },

@@ -52,6 +52,8 @@ void StillLayers::remake(std::size_t count, const CommandList& recorded, const R
     const auto first = recorded.commands.begin();
     const bool needsStencil = std::any_of(first, first + static_cast<long>(count), clips);
     if (!picture_ || needsStencil != hasStencil_) {
+        // The old picture goes first, so that the two are never held at once.
+        picture_.reset();
         picture_ = ScreenCache::makePicture(screen.viewport.size, needsStencil);
         hasStencil_ = needsStencil;
     }

@@ -134,4 +134,53 @@ TEST(ScreenDamageTest, ThousandsOfBoxesAreDamagedAsOneRoundThemAndLongDiffsAsACh
     EXPECT_EQ(std::ranges::count(diff.added, true), count);
 }
 
+TEST(SequenceDiffTest, TakesEntriesThatCantBeTheSameOutBeforeComparingTheRest) {
+    const auto keyed = [](const std::string& old, const std::string& now, std::size_t mostEdits) {
+        const auto keys = [](const std::string& text) {
+            return std::vector<std::uint64_t>(text.begin(), text.end());
+        };
+        return diffSequences(
+            keys(old), keys(now), [&](std::size_t a, std::size_t b) { return old[a] == now[b]; },
+            mostEdits);
+    };
+    // As few edits as comparing them all takes, and a script that leaves the same letters alone.
+    for (const auto& [old, now] :
+         std::vector<std::pair<std::string, std::string>>{{"abcabba", "cbabac"},
+                                                          {"axbycz", "abc"},
+                                                          {"hello", "yellow"},
+                                                          {"", "abc"},
+                                                          {"xyz", "abc"},
+                                                          {"aaaa", "aa"}}) {
+        SCOPED_TRACE(old + " to " + now);
+        const SequenceDiff diff = keyed(old, now, 100);
+        const auto [removed, added] = edits(old, now);
+        EXPECT_EQ(std::ranges::count(diff.removed, true), removed.size());
+        EXPECT_EQ(std::ranges::count(diff.added, true), added.size());
+        std::string oldLeft, nowLeft;
+        for (std::size_t index = 0; index < old.size(); ++index) {
+            if (!diff.removed[index]) oldLeft += old[index];
+        }
+        for (std::size_t index = 0; index < now.size(); ++index) {
+            if (!diff.added[index]) nowLeft += now[index];
+        }
+        EXPECT_EQ(oldLeft, nowLeft);
+    }
+    // Particles that all moved, a thousand a side, between two layers that stayed: more edits
+    // than the diff may make among entries that could be the same, but none of them could.
+    std::string old = "A";
+    std::string now = "A";
+    for (int index = 0; index < 1000; ++index) {
+        old += static_cast<char>('a' + index % 13);
+        now += static_cast<char>('n' + index % 13);
+    }
+    old += "B";
+    now += "B";
+    old += old.substr(1, 1000) + "C";
+    now += now.substr(1, 1000) + "C";
+    const SequenceDiff diff = keyed(old, now, 100);
+    EXPECT_EQ(std::ranges::count(diff.removed, true), 2000);
+    EXPECT_EQ(std::ranges::count(diff.added, true), 2000);
+    EXPECT_FALSE(diff.removed[1001] || diff.added[1001]);
+}
+
 }  // namespace
