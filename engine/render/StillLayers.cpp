@@ -24,13 +24,19 @@ StillLayers::StillLayers() = default;
 StillLayers::~StillLayers() = default;
 
 std::size_t StillLayers::use(std::size_t stillCount) {
-    if (picture_ && count_ > stillCount) drop();
+    // The picture holds what no longer lies under the frame. Its memory is kept for the next,
+    // which follows in a few frames: making and letting go of one every few frames left the
+    // allocator holding more.
+    if (count_ > stillCount) {
+        count_ = 0;
+        stillFrames_ = 0;
+    }
     // The frames are looked at in runs of a few, so that one change under everything doesn't
     // keep the picture from holding more once that has stayed still again.
     if (stillFrames_ == kFramesStill) stillFrames_ = 0;
     still_ = stillFrames_ ? std::min(still_, stillCount) : stillCount;
     ++stillFrames_;
-    return picture_ ? count_ : 0;
+    return count_;
 }
 
 std::size_t StillLayers::wanted(const CommandList& recorded, const Rect& whole) const {
