@@ -92,12 +92,12 @@ void FrameTimer::measure(const std::function<void()>& frame) {
     if (builds || fadedBefore || director().isInTransition()) {
         changeMs_ = std::max(changeMs_, milliseconds);
     }
-    peakMb_ = std::max(peakMb_, peakResidentMegabytes());
+    peakMb_ = std::max(peakMb_, peakResidentMegabytes() - yardstickMb_);
     screens_.push_back(pixels.total() / framePixels_);
     blendedScreens_.push_back(pixels.blended / framePixels_);
     opaqueScreens_.push_back(pixels.opaque / framePixels_);
     changedScreens_.push_back(pixels.changed / framePixels_);
-    residentMb_ = std::max(residentMb_, residentMegabytes());
+    residentMb_ = std::max(residentMb_, residentMegabytes() - yardstickMb_);
     if (framesToYardstick_-- == 0) {
         timeYardstick();
         framesToYardstick_ = kFramesPerYardstick - 1;
@@ -112,6 +112,8 @@ void FrameTimer::timeYardstick() {
         yardstick_ = {std::make_shared<Framebuffer>(picture.getWidth(), picture.getHeight(), false),
                       {make<Texture>(picture)},
                       makeQuad({}, {{}, size}, {0, 0, 1, 1}, premultiplied(kWhite, 1))};
+        // Its target and its texture, each of the frame's size, are resident from now on.
+        yardstickMb_ = 2 * static_cast<double>(picture.getPixels().size_bytes()) / kMegabyte;
     }
     screenMs_.push_back(millisecondsOf([&] {
         renderer().drawInto(yardstick_->target->getTarget(),

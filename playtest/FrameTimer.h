@@ -47,6 +47,9 @@ private:
     engine::Weak<engine::Scene> scene_;
     std::string sceneClass_;
     double buildMs_ = 0;
+    /// What the yardstick's pictures hold, which the game doesn't: it is left out of the resident
+    /// figures.
+    double yardstickMb_ = 0;
     /// The highest resident after a frame, and the highest at any moment (the high-water mark).
     double residentMb_ = 0;
     double peakMb_ = 0;
