@@ -11,6 +11,7 @@ public:
     static ClippingNode* create();
 
     void setStencil(Node* stencil) { stencil_ = stencil; }
+    Node* getStencil() const { return stencil_; }
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     /// Inverted, the children show everywhere else.
     void setInverted(bool inverted) { inverted_ = inverted; }

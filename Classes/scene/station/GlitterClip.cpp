@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/core/Log.h"
+#include "engine/math/Geometry.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 
@@ -28,22 +29,53 @@ constexpr Vec2 kPatternOffset{0, -100};
 constexpr std::uint8_t kFaintOpacity = 100;
 constexpr float kFadeInSeconds = 0.8f;
 
+/// Filtering reaches a texel past what a picture shows.
+constexpr float kShownMargin = 2;
+
+/// Where a sprite's picture shows anything, in its parent's space; empty when it shows nothing.
+Rect shownBox(const Sprite& sprite) {
+    const SpriteFrame& frame = sprite.getFrame();
+    // Both run from the picture's top left; the sprite's space from its bottom left.
+    const Rect shown = frame.texture->getCoverage().getBounds().intersection(frame.rect);
+    if (shown.isEmpty()) return {};
+    const Rect inSprite{{shown.minX() - frame.rect.minX(), frame.rect.maxY() - shown.maxY()},
+                        shown.size};
+    return sprite.getTransform().apply(inSprite);
+}
+
 std::string patternPicture(int index) {
     return format("hair_decoration/stencil/%d.png", index);
 }
 
-/// A picture of the hair that can be seen, in the model's space.
+/// A picture of the hair that can be seen, in the model's space. It is only as large as the hair,
+/// and its texels lie where they would in a picture of the whole stencil's size.
 Node* createHairStencil(const Armature& model) {
-    RenderTexture* stencil = RenderTexture::create(kStencilWidth, kStencilHeight);
-    if (!stencil) return nullptr;
+    std::vector<Sprite*> copies;
+    Rect hair;
     for (const auto& [boneName, blend] : kStencilLayers) {
         const auto* display = model.getDisplay<Sprite>(boneName);
         Sprite* copy = display ? Sprite::create(display->getFrame()) : nullptr;
         if (!copy) continue;
         copy->setPosition(model.getBone(boneName)->getTransform().apply(display->getPosition()));
         copy->setBlend(blend);
-        stencil->drawNode(*copy, Size{kStencilWidth, kStencilHeight}.centre());
+        copies.push_back(copy);
+        // What the body erases lies under the hair or is clear already.
+        if (blend == kBlendErase) continue;
+        const Rect box = shownBox(*copy);
+        if (!box.isEmpty()) hair = hair.isEmpty() ? box : unionOf(hair, box);
     }
+    const Size whole{kStencilWidth, kStencilHeight};
+    const Rect withMargin{
+        hair.origin + whole.centre() - Vec2{kShownMargin, kShownMargin},
+        {hair.size.width + 2 * kShownMargin, hair.size.height + 2 * kShownMargin}};
+    Rect kept = roundedOut(withMargin).intersection({{}, whole});
+    // Even sides keep its middle, and so its texels, on whole units of the model's space.
+    kept.size = {std::ceil(kept.size.width / 2) * 2, std::ceil(kept.size.height / 2) * 2};
+    RenderTexture* stencil = RenderTexture::create(std::max(static_cast<int>(kept.size.width), 1),
+                                                   std::max(static_cast<int>(kept.size.height), 1));
+    if (!stencil) return nullptr;
+    stencil->setPosition(kept.centre() - whole.centre());
+    for (Sprite* copy : copies) stencil->drawNode(*copy, whole.centre() - kept.origin);
     return stencil;
 }
 

@@ -173,6 +173,30 @@ TEST_P(MakeUpOnFrameTest, GlitterAndDecorationStayOnHerHairThroughTheZoom) {
     }
 }
 
+TEST_F(MakeUpSceneTest, TheGlittersStencilIsOnlyAsLargeAsTheHairAndHoldsAllOfIt) {
+    data().setStencilIndex(2);
+    enter();
+    const Armature& model = *findShown<MakeUpScene>()->getModel();
+    const GlitterClip& glitter = *findShown<GlitterClip>();
+    const auto* stencil = dynamic_cast<RenderTexture*>(glitter.getStencil());
+    ASSERT_NE(stencil, nullptr);
+    const Size picture = stencil->getTexture()->getSize();
+    EXPECT_LT(picture.width * picture.height, 0.8f * 640 * 960);
+    // All that a section shows, as far as a stencil of the screen's size would reach.
+    const Rect held = (glitter.getWorldTransform() * stencil->getTransform())
+                          .apply(stencil->getSprite()->getBoundingBox());
+    const Rect whole{model.toWorld({-320, -480}), {640, 960}};
+    for (const char* section : {"chushi_1_1", "chushi_1_2", "chushi_1_3", "chushi_1_4"}) {
+        const auto* hair = model.getDisplay<Sprite>(section);
+        ASSERT_NE(hair, nullptr) << section;
+        const Rect& shown = hair->getTexture()->getCoverage().getBounds();
+        const Size size = hair->getTexture()->getSize();
+        const Rect inHair{{shown.minX(), size.height - shown.maxY()}, shown.size};
+        const Rect reached = hair->getWorldTransform().apply(inHair).intersection(whole);
+        EXPECT_EQ(held.intersection(reached), reached) << section;
+    }
+}
+
 TEST_F(MakeUpSceneTest, ShowsTheSavedHighlightsAndForgetsTheLookWhenLeftByTheBackKey) {
     enter();
     const Screenshot plain = screenshot();
