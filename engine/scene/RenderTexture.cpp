@@ -31,10 +31,6 @@ std::pair<int, int> croppedSpan(int whole, float low, float high, bool halving) 
     return {std::min(first, whole - length), length};
 }
 
-bool canBeMade(int width, int height) {
-    return std::min(width, height) >= 1 && std::max(width, height) <= Image::kMaxSide;
-}
-
 /// A sprite of a render texture's picture, the right way up, that no one else holds.
 Ref<Sprite> uprightSpriteOf(Texture* texture) {
     const Ref<Sprite> sprite = make<Sprite>();
@@ -44,6 +40,10 @@ Ref<Sprite> uprightSpriteOf(Texture* texture) {
 }
 
 }  // namespace
+
+bool RenderTexture::canBeMade(int width, int height) {
+    return std::min(width, height) >= 1 && std::max(width, height) <= Image::kMaxSide;
+}
 
 RenderTexture* RenderTexture::create(int width, int height, bool withStencil) {
     return pooled(createOwned(width, height, withStencil).get());
@@ -82,8 +82,10 @@ Sprite* RenderTexture::drawCropped(Size size, bool shrinksSmoothly, const PartDr
         if (inMiddleHalf(size.height, reached.minY(), reached.maxY())) part.height /= 2;
     }
     while (true) {
-        const Ref<RenderTexture> picture = createPart(
-            static_cast<int>(part.width), static_cast<int>(part.height), shrinksSmoothly);
+        // Only a picture that may be kept whole needs room for the smaller levels.
+        const Ref<RenderTexture> picture =
+            createPart(static_cast<int>(part.width), static_cast<int>(part.height),
+                       shrinksSmoothly && part == size);
         if (!picture) return nullptr;
         const Vec2 origin = size.centre() - part.centre();
         drawing(*picture, Transform::moved(-origin));
@@ -120,6 +122,12 @@ void RenderTexture::paint(const std::function<void(Renderer&)>& drawing) {
 
 void RenderTexture::clear(Rgba color) {
     paint([color](Renderer& renderer) { renderer.clear(color); });
+}
+
+void RenderTexture::resize(int width, int height) {
+    if (!canBeMade(width, height)) return;
+    framebuffer_ = std::make_unique<Framebuffer>(width, height, false);
+    sprite_->setFrame(SpriteFrame::of(getTexture()));
 }
 
 Texture* RenderTexture::getTexture() const {

@@ -19,6 +19,8 @@ public:
     /// Like `create`, but held by the caller alone, not to the end of the step: a picture that
     /// is only drawn from gives its memory back as soon as the caller lets go of it.
     static Ref<RenderTexture> createOwned(int width, int height, bool withStencil = false);
+    /// Whether a picture of that size can be made.
+    static bool canBeMade(int width, int height);
     /// What `createCroppedSprite` makes of a picture of that size after the drawing, which is given
     /// a picture and the map from that size's space into it. A probe at half the scale first
     /// tells roughly where the drawing reaches; the drawing then goes into the middle half of each
@@ -36,6 +38,10 @@ public:
     /// For drawing with the renderer itself.
     void paint(const std::function<void(Renderer&)>& drawing);
     void clear(Rgba color = {});
+    /// Gives the picture another size, clear and without a stencil, and lets the old texels go.
+    /// Its sprite stays, with the new texture, centred as before. Nothing when that size can't be
+    /// made.
+    void resize(int width, int height);
 
     Texture* getTexture() const;
     /// The child that shows the picture.

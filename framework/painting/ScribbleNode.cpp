@@ -13,9 +13,13 @@ constexpr float kLongestStroke = 1e5f;
 }  // namespace
 
 bool ScribbleNode::init(Size size) {
-    canvas_ = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    if (!RenderTexture::canBeMade(width, height)) return false;
+    // A clear texel stands for the clear canvas until it is painted on.
+    canvas_ = RenderTexture::create(1, 1);
     if (!canvas_) return false;
-    setContentSize(canvas_->getTexture()->getSize());
+    setContentSize({static_cast<float>(width), static_cast<float>(height)});
     setAnchor(kAnchorCentre);
     canvas_->setPosition(getContentSize().centre());
     addChild(canvas_);
@@ -79,6 +83,11 @@ void ScribbleNode::stamp(const std::string& path, Vec2 point) {
 void ScribbleNode::dab(std::vector<Vec2> points) {
     const Rect canvas{{}, getContentSize()};
     std::erase_if(points, [&canvas](Vec2 point) { return !canvas.contains(point); });
+    if (points.empty() || !scribble_.getTarget()) return;
+    if (!hasTexels_) {
+        canvas_->resize(static_cast<int>(canvas.size.width), static_cast<int>(canvas.size.height));
+        hasTexels_ = true;
+    }
     if (wholePatches_) {
         dabWholePatches(points);
     } else {

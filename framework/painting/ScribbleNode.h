@@ -9,7 +9,8 @@
 #include "framework/painting/Scribble.h"
 
 /// A paint canvas, anchored at its centre and transparent at first. Painting reveals a target
-/// picture under a brush, or wipes it away again.
+/// picture under a brush, or wipes it away again. The canvas takes its texels at the first dab: a
+/// station makes canvases for every part that a tool may paint, and most hold nothing for long.
 class ScribbleNode : public engine::Node {
 public:
     /// False when no canvas of that size can be made.
@@ -43,6 +44,8 @@ public:
     void resetCanvas();
     /// Its sprite shows the painting, and is what fades and tints run on.
     engine::RenderTexture* getCanvas() const { return canvas_; }
+    /// Whether the canvas has taken its texels.
+    bool hasTexels() const { return hasTexels_; }
 
 protected:
     /// From the world to this node's space.
@@ -53,6 +56,7 @@ private:
     void dabWholePatches(const std::vector<engine::Vec2>& points);
 
     engine::Ref<engine::RenderTexture> canvas_;
+    bool hasTexels_ = false;
     Scribble scribble_;
     std::map<std::string, engine::Ref<engine::Texture>> targets_;
     std::string targetPath_;

@@ -40,6 +40,19 @@ TEST_F(ScribbleTest, AStrokeRevealsTheTargetTheRightWayUpAndStopsShortOfItsEnd) 
     }
 }
 
+TEST_F(ScribbleTest, ACanvasHoldsOneTexelUntilItIsPaintedOn) {
+    const auto texels = [this] { return canvas->getCanvas()->getTexture()->getStoredBytes() / 4; };
+    EXPECT_EQ(texels(), 1u);
+    canvas->fadeAway();
+    wait(0.35f);
+    canvas->paint({100, 100});
+    EXPECT_EQ(texels(), 1u);
+    canvas->paint({300, 520});
+    EXPECT_EQ(texels(), 200u * 100u);
+    EXPECT_EQ(canvas->getWorldBox(), Rect(250, 470, 200, 100));
+    EXPECT_EQ(pixelAt({300, 520}), kRed);
+}
+
 TEST_F(ScribbleTest, PaintedWholePatchesKeepThePicturesEdgesAndNotTheBrushs) {
     // Two locks, 20 wide and 80 high, 40 apart.
     Image locks(200, 100);
