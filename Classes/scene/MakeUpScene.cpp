@@ -96,6 +96,9 @@ void MakeUpScene::prepareWhatSheWears() {
 
 bool MakeUpScene::init() {
     gridWanted = true;
+    // Only the style and dye stations' pickers read the mask of the hair's sections, and every way
+    // out of this one starts a new makeover, which forgets it: held here, it takes 3.5 MB.
+    GameData::getInstance()->clearMask();
     prepareWhatSheWears();
     initStation(kBackground);
     initTool({.table = kToolTable, .startPage = kGlossPage, .marginBottom = kStripMargin});

@@ -203,8 +203,12 @@ TEST_F(MakeUpSceneTest, ShowsTheSavedHighlightsAndForgetsTheLookWhenLeftByTheBac
     play("enter MapScene");
     data().setMakeUpSprites("tiaoran_1", Sprite::create("bg/makeup.jpg"));
     data().setStyleData("mix", "chushi_1_3", 2, 1, 2);
+    data().setPixelMask(make<Image>(768, 1136));
     enter();
     EXPECT_GT(screenshot().changedShare(plain, kLeftHair), 0.9);
+    // Nothing here picks sections of the hair, and nothing after this station does before it is
+    // cut again.
+    EXPECT_EQ(data().getPixelMask(), nullptr);
 
     play("back\nwait 1\ntap @public_btn_leave\nuntil MapScene");
     enter();
