@@ -15,9 +15,8 @@ namespace {
 constexpr const char* kTimerKey = "controller";
 constexpr const char* kPicturesKey = "pictures ahead";
 constexpr float kCheckSeconds = 0.25f;
-/// What the pictures made ahead in one step may hold: putting pixels on the card costs about a
-/// millisecond for each 2 MB without a graphics card, which leaves the loading screen's frame time
-/// to spare.
+/// What the pictures made ahead in one step may hold: the shortest wait, a quarter of a second,
+/// makes 60 MB, more than any station loads, and a step of the loading screen stays short.
 constexpr std::size_t kPictureBytesPerStep = 4 << 20;
 constexpr float kWhiteFadeSeconds = 0.5f;
 

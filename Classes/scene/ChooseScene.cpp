@@ -38,6 +38,8 @@ constexpr std::array<Stand, ChooseScene::kModelCount> kStands{{
 
 constexpr const char* kBackground = "bg/choose.jpg";
 constexpr const char* kLayout = "ui/select.csb";
+/// The title's logo, which comes in over the chooser.
+constexpr const char* kLogoLayout = "ui/home_logo.csb";
 constexpr int kFirstModelZ = 10;
 constexpr int kAreaZ = 100;
 constexpr int kLogoZ = 102;
@@ -67,7 +69,7 @@ void prepareLargest() {
 
 void ChooseScene::preparePictures() {
     prepareLargest();
-    preparePicturesIn({.layouts = {kLayout}});
+    preparePicturesIn({.layouts = {kLayout, kLogoLayout}});
 }
 
 bool ChooseScene::init() {
@@ -111,7 +113,7 @@ void ChooseScene::initModel() {
 }
 
 void ChooseScene::addLogo() {
-    StudioLayer* logo = createWithCSB("ui/home_logo.csb");
+    StudioLayer* logo = createWithCSB(kLogoLayout);
     if (!logo) return;
     addToUILayer(logo, kLogoZ);
     const Ref<Timeline> timeline = logo->getActionTimeLine();

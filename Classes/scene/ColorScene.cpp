@@ -59,7 +59,11 @@ void ColorScene::preparePictures() {
     const bool inParts = GameData::getInstance()->getIsPiece();
     GridStation::preparePictures(kBackground, toolTable(inParts));
     // Out of parts she comes in with the undyed piece, which `findPiece` finds.
-    if (inParts) prepareHair();
+    if (!inParts) return;
+    prepareHair();
+    std::vector<std::string> strands;
+    for (int n = 1; n <= kHairSections; ++n) strands.push_back(MyLogic_7_e::startPicture(n));
+    textures().prepare(strands);
 }
 
 bool ColorScene::init() {

@@ -75,7 +75,11 @@ Node* createHairStencil(const Armature& model) {
                                                    std::max(static_cast<int>(kept.size.height), 1));
     if (!stencil) return nullptr;
     stencil->setPosition(kept.centre() - whole.centre());
-    for (Sprite* copy : copies) stencil->drawNode(*copy, whole.centre() - kept.origin);
+    // In one pass: a pass into a texture waits for the one before it to be drawn.
+    const Transform placed = Transform::moved(whole.centre() - kept.origin);
+    stencil->paint([&](Renderer& renderer) {
+        for (Sprite* copy : copies) copy->render({renderer, placed});
+    });
     return stencil;
 }
 

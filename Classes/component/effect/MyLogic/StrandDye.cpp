@@ -15,13 +15,17 @@ void MyLogic_7_e::dataRefresh() {
     }
 }
 
+std::string MyLogic_7_e::startPicture(int strand) {
+    return format("hair_dye/total/piece/choose/1/%d/1_4.png", strand);
+}
+
 void MyLogic_7_e::setUpStrand(Bone& bone) {
     addPart(bone);
     const std::string& name = bone.getName();
     const std::size_t digit = name.find_first_of("12345");
     if (digit == std::string::npos) return;
     const int number = name[digit] - '0';
-    const std::string picture = format("hair_dye/total/piece/choose/1/%d/1_4.png", number);
+    const std::string picture = startPicture(number);
     pictures_.try_emplace(format("tiaoran_%d", number), picture);
 
     ScribbleArmatureNode* canvas = ScribbleArmatureNode::createOnBone(bone, picture);

@@ -11,6 +11,9 @@ class MyLogic_7_e : public OperateLogic_rect {
 public:
     RUNTIME_CLASS(MyLogic_7_e);
 
+    /// What a strand's canvas shows until a colour is chosen, strands counted from 1.
+    static std::string startPicture(int strand);
+
     void dataRefresh() override;
     void touchDown(engine::Vec2 point) override;
     void touchMove(engine::Vec2 previous, engine::Vec2 current) override;
