@@ -15,9 +15,10 @@ namespace {
 constexpr const char* kTimerKey = "controller";
 constexpr const char* kPicturesKey = "pictures ahead";
 constexpr float kCheckSeconds = 0.25f;
-/// What the pictures made ahead in one step may hold: the shortest wait, a quarter of a second,
-/// makes 60 MB, more than any station loads, and a step of the loading screen stays short.
-constexpr std::size_t kPictureBytesPerStep = 4 << 20;
+/// What the pictures made ahead in one step may hold, so that the loading screen's step stays
+/// short: the shortest wait, a quarter of a second, makes 30 MB of them, most of what a station
+/// loads, and what is left is made as the station is built.
+constexpr std::size_t kPictureBytesPerStep = 2 << 20;
 constexpr float kWhiteFadeSeconds = 0.5f;
 
 bool isLoadingSceneRunning() {
