@@ -108,7 +108,9 @@ void PictureWorkers::work() {
 
 void PictureWorkers::run(Job& job) {
     if (!job.reader) {
-#if defined(__GLIBC__)
+        // Under the address sanitizer the program's memory is the sanitizer's, and glibc's own
+        // allocator is never set up: two workers trimming it at once may find it half made.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
         malloc_trim(0);
 #endif
         return;
