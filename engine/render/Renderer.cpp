@@ -465,9 +465,9 @@ void Renderer::clipToShape(const Drawing& shape, float alphaThreshold, bool inve
     shape();
 
     // Nothing outside the shape's triangles can show, so the rest need not be rasterised. A pixel
-    // more on each side leaves the rounding of the scissor box no say.
+    // more on each side leaves the rounding of the scissor box no say. The reference draws all.
     PassState clipped = outer;
-    if (!inverted) {
+    if (!inverted && !drawsWhole_) {
         const Rect shapeBox = shapeBox_.value_or(Rect{});
         const Rect box =
             Rect::between({std::floor(shapeBox.minX()) - 1, std::floor(shapeBox.minY()) - 1},

@@ -10,24 +10,29 @@
 namespace engine {
 namespace {
 
-/// Clear texels kept round what has been drawn, so that filtering at the cut edge, on the three
+/// Clear texels kept round what has been drawn, so that filtering at the cut edge, on the four
 /// finest levels of mipmaps too, sees the same transparent texels as in the whole picture.
-constexpr float kCropBorder = 4;
+constexpr float kCropBorder = 8;
+/// Where a part may start: a cell's edge, so that the cells of `Coverage` and the part's levels of
+/// mipmaps, down to a texel a cell, are the whole's moved by whole texels of each level.
+constexpr int kCropStep = Coverage::kCell;
 
 /// Of a side of `whole` texels, where the part starts and how long it is that holds what is drawn
-/// from `low` to `high` and the border. It starts on a cell's edge, so that the cells that are
-/// drawn fall where they did, and the part's mipmaps are the whole's down to a texel a cell; with
-/// `halving` its length is a power of two, as mipmaps need.
-std::pair<int, int> croppedSpan(int whole, float low, float high, bool halving) {
-    constexpr int kCell = Coverage::kCell;
-    if (whole % (2 * kCell) != 0) return {0, whole};
-    const int first =
-        std::max(0, static_cast<int>(std::floor((low - kCropBorder) / kCell)) * kCell);
-    const int last =
-        std::min(whole, static_cast<int>(std::ceil((high + kCropBorder) / kCell)) * kCell);
-    int length = std::max(last - first, 2 * kCell);
-    if (halving) length = static_cast<int>(std::bit_ceil(static_cast<unsigned>(length)));
+/// from `low` to `high` and the border. Its length is a power of two, as the whole's is, so that a
+/// texture coordinate of the whole is one of the part scaled exactly.
+std::pair<int, int> croppedSpan(int whole, float low, float high) {
+    if (!std::has_single_bit(static_cast<unsigned>(whole)) || whole <= 2 * kCropStep) {
+        return {0, whole};
+    }
+    const auto step = [](float texels, float (*round)(float)) {
+        return static_cast<int>(round(texels / kCropStep)) * kCropStep;
+    };
+    const int first = std::max(0, step(low - kCropBorder, std::floor));
+    const int last = std::min(whole, step(high + kCropBorder, std::ceil));
+    const int length =
+        static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(last - first, kCropStep))));
     if (length >= whole) return {0, whole};
+    // Both powers of two, the whole less the length is a whole number of steps.
     return {std::min(first, whole - length), length};
 }
 
@@ -60,10 +65,11 @@ Ref<RenderTexture> RenderTexture::createPart(int width, int height, bool shrinks
 }
 
 Sprite* RenderTexture::drawCropped(Size size, bool shrinksSmoothly, const PartDrawing& drawing) {
-    // Halved, a side is still whole cells, and its middle half starts on a cell's edge, so that
-    // what is drawn into the part lands on the texels that it would have in the whole.
+    // Halved, a side is still a power of two, and its middle half starts where a part may, so
+    // that what is drawn into the part lands on the texels that it would have in the whole.
     const auto halvable = [](float side) {
-        return static_cast<int>(side) % (4 * Coverage::kCell) == 0;
+        const auto texels = static_cast<unsigned>(side);
+        return std::has_single_bit(texels) && texels >= 4 * kCropStep;
     };
     Size part = size;
     if (!renderer().drawsWhole() && (halvable(size.width) || halvable(size.height))) {
@@ -89,11 +95,10 @@ Sprite* RenderTexture::drawCropped(Size size, bool shrinksSmoothly, const PartDr
         if (!picture) return nullptr;
         const Vec2 origin = size.centre() - part.centre();
         drawing(*picture, Transform::moved(-origin));
-        const Rect kept = picture->partToKeep(shrinksSmoothly, origin, size);
+        const Rect kept = picture->partToKeep(origin, size);
         // The part is where it would be in the whole; rarely, that reaches past the middle half.
         if (part == size || Rect{origin, part}.intersection(kept) == kept) {
-            return picture->cropTo({kept.origin - origin, kept.size}, size.centre() - origin,
-                                   shrinksSmoothly);
+            return picture->cropTo(kept, origin, size, shrinksSmoothly);
         }
         part = size;
     }
@@ -140,26 +145,27 @@ Sprite* RenderTexture::createSprite() const {
 
 Sprite* RenderTexture::createCroppedSprite(bool shrinksSmoothly) const {
     const Size whole = getTexture()->getSize();
-    return cropTo(partToKeep(shrinksSmoothly, {}, whole), whole.centre(), shrinksSmoothly);
+    return cropTo(partToKeep({}, whole), {}, whole, shrinksSmoothly);
 }
 
-Rect RenderTexture::partToKeep(bool shrinksSmoothly, Vec2 origin, Size whole) const {
+Rect RenderTexture::partToKeep(Vec2 origin, Size whole) const {
     if (renderer().drawsWhole()) return {-origin, whole};
     const Rect drawn = getTexture()->getCoverage().getBounds();
     const Rect span =
         drawn.isEmpty() ? Rect{whole.centre(), {}} : Rect{drawn.origin + origin, drawn.size};
-    const auto [left, width] =
-        croppedSpan(static_cast<int>(whole.width), span.minX(), span.maxX(), shrinksSmoothly);
+    const auto [left, width] = croppedSpan(static_cast<int>(whole.width), span.minX(), span.maxX());
     const auto [bottom, height] =
-        croppedSpan(static_cast<int>(whole.height), span.minY(), span.maxY(), shrinksSmoothly);
+        croppedSpan(static_cast<int>(whole.height), span.minY(), span.maxY());
     return {{static_cast<float>(left), static_cast<float>(bottom)},
             {static_cast<float>(width), static_cast<float>(height)}};
 }
 
-Sprite* RenderTexture::cropTo(const Rect& kept, Vec2 centre, bool shrinksSmoothly) const {
-    const Size whole = getTexture()->getSize();
+Sprite* RenderTexture::cropTo(const Rect& kept, Vec2 origin, Size whole,
+                              bool shrinksSmoothly) const {
+    const Size size = getTexture()->getSize();
+    const Rect here{kept.origin - origin, kept.size};
     Sprite* sprite = nullptr;
-    if (kept == Rect{{}, whole}) {
+    if (here == Rect{{}, size}) {
         sprite = keep(shrinksSmoothly);
     } else {
         // Only the part's texture outlives this call, in the sprite.
@@ -167,16 +173,15 @@ Sprite* RenderTexture::cropTo(const Rect& kept, Vec2 centre, bool shrinksSmoothl
             static_cast<int>(kept.size.width), static_cast<int>(kept.size.height), shrinksSmoothly);
         if (!part) return nullptr;
         const Ref<Sprite> picture = uprightSpriteOf(getTexture());
-        picture->setPosition(whole.centre() - kept.origin);
+        picture->setPosition(size.centre() - here.origin);
         part->drawNode(*picture);
         part->getTexture()->coverage_.copyMoved(getTexture()->getCoverage(),
-                                                -static_cast<int>(kept.minX()) / Coverage::kCell,
-                                                -static_cast<int>(kept.minY()) / Coverage::kCell);
+                                                -static_cast<int>(here.minX()) / Coverage::kCell,
+                                                -static_cast<int>(here.minY()) / Coverage::kCell);
         sprite = part->keep(shrinksSmoothly);
     }
-    // Placed by what was the middle of the whole, it stands where the whole would have.
-    sprite->setAnchor(
-        {(centre.x - kept.minX()) / kept.size.width, (centre.y - kept.minY()) / kept.size.height});
+    // The whole's size and middle, so it stands where the whole would have and draws as it would.
+    sprite->showAsPartOf(whole, kept.origin);
     return sprite;
 }
 

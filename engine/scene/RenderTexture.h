@@ -48,11 +48,11 @@ public:
     Sprite* getSprite() const { return sprite_; }
     /// A new sprite of the picture, the right way up.
     Sprite* createSprite() const;
-    /// Like `createSprite`, and shown at the same place, but with a picture of its own that keeps
-    /// only the part that has been drawn on, with a clear border, so that it takes less memory:
-    /// its anchor is where the whole's middle was. The part starts and ends on cells of
-    /// `Coverage`, so that what is drawn falls on the same texels; with `shrinksSmoothly` its
-    /// sides are powers of two and it gets mipmaps.
+    /// Like `createSprite`, at the whole's size and drawn the same to the pixel, but with a picture
+    /// of its own that keeps only the part that has been drawn on, with a clear border, so that it
+    /// takes less memory (`Sprite::showAsPartOf`). With `shrinksSmoothly` it gets mipmaps, and is
+    /// the same to the pixel shrunk to no less than an eighth, as far as the border reaches on
+    /// their levels. Where a side of the whole is not a power of two it is kept whole.
     Sprite* createCroppedSprite(bool shrinksSmoothly) const;
     Ref<Image> readImage() const;
     /// The same into a picture of the texture's size, whose memory may already be the program's.
@@ -66,9 +66,10 @@ private:
     static Ref<RenderTexture> createPart(int width, int height, bool shrinksSmoothly);
     /// The part of a whole of that size to keep, in the whole's texels, when this picture lies in
     /// it from `origin` on.
-    Rect partToKeep(bool shrinksSmoothly, Vec2 origin, Size whole) const;
-    /// A sprite of that part of this picture, placed by the point `centre` of this picture.
-    Sprite* cropTo(const Rect& kept, Vec2 centre, bool shrinksSmoothly) const;
+    Rect partToKeep(Vec2 origin, Size whole) const;
+    /// A sprite of that part, in the whole's texels, of this picture, which lies in the whole from
+    /// `origin` on.
+    Sprite* cropTo(const Rect& kept, Vec2 origin, Size whole, bool shrinksSmoothly) const;
     /// A sprite of all of this picture, with mipmaps when it is to shrink smoothly.
     Sprite* keep(bool shrinksSmoothly) const;
 

@@ -1,10 +1,28 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderCache.h"
 
 #include <vector>
 
 namespace engine {
+namespace {
+
+/// Samples the texture where the larger picture that it is a part of would be sampled. Scaled by
+/// a power of two, and moved by whole texels of the texture, the coordinates are exact, so each
+/// texel and each level of mipmaps is picked, and weighed, just as in the larger picture.
+constexpr const char* kPartShader = R"(
+precision highp float;
+uniform sampler2D u_texture;
+uniform vec2 u_partScale;
+uniform vec2 u_partOrigin;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord * u_partScale - u_partOrigin) * v_color;
+})";
+
+}  // namespace
 
 Sprite* Sprite::create() {
     return pooled(new Sprite);
@@ -23,7 +41,18 @@ Sprite* Sprite::create(const SpriteFrame& frame) {
 
 void Sprite::setFrame(SpriteFrame frame) {
     frame_ = std::move(frame);
+    window_.reset();
     setContentSize(frame_.rect.size);
+}
+
+void Sprite::showAsPartOf(Size whole, Vec2 origin) {
+    window_ = {whole, origin};
+    program_ = shaders().build(kStandardVertexShader, kPartShader);
+    setContentSize(whole);
+}
+
+Rect Sprite::getShownRect() const {
+    return window_ ? Rect{{}, window_->whole} : frame_.rect;
 }
 
 bool Sprite::setPicture(const std::string& file) {
@@ -33,7 +62,7 @@ bool Sprite::setPicture(const std::string& file) {
 }
 
 Transform Sprite::getTexelTransform() const {
-    const Rect& rect = frame_.rect;
+    const Rect rect = getShownRect();
     return {{flippedX_ ? -1.0f : 1.0f, 0},
             {0, flippedY_ ? 1.0f : -1.0f},
             {flippedX_ ? rect.maxX() : -rect.minX(), flippedY_ ? -rect.minY() : rect.maxY()}};
@@ -46,12 +75,24 @@ void Sprite::draw(const DrawContext& context) {
         texture.isOpaque() && context.opacity >= 1 && blend_ == kBlendPremultiplied && !program_;
     const Material material{frame_.texture, hidesAll ? kBlendReplace : blend_, program_};
     const Transform placement = context.transform * getTexelTransform();
-    const Size size = texture.getSize();
+    const Size size = window_ ? window_->whole : texture.getSize();
     const Transform toTexCoords = Transform::posed({}, 0, {1 / size.width, 1 / size.height});
     const Rgba color = premultiplied(getColor(), context.opacity);
+    // From the texture's texels to those shown.
+    const Vec2 shift = window_ ? window_->origin : Vec2{};
+    const auto shown = [&](const Rect& texels) {
+        return Rect{texels.origin + shift, texels.size}.intersection(getShownRect());
+    };
+    if (window_) {
+        const Size part = texture.getSize();
+        program_->setUniform("u_partScale",
+                             Vec2{size.width / part.width, size.height / part.height});
+        program_->setUniform("u_partOrigin", Vec2{shift.x / part.width, shift.y / part.height});
+    }
 
-    const Quad whole = makeQuad(placement, frame_.rect, toTexCoords.apply(frame_.rect), color);
-    const Rect bounds = texture.getCoverage().getBounds().intersection(frame_.rect);
+    const Rect rect = getShownRect();
+    const Quad whole = makeQuad(placement, rect, toTexCoords.apply(rect), color);
+    const Rect bounds = shown(texture.getCoverage().getBounds());
     if ((blend_ != kBlendPremultiplied && blend_ != kBlendAdditive) ||
         context.renderer.drawsWhole()) {
         // Even transparent texels may change the target.
@@ -66,11 +107,11 @@ void Sprite::draw(const DrawContext& context) {
         if (!bounds.isEmpty()) areas.push_back(placement.apply(bounds));
     } else {
         for (const Rect& patch : texture.getCoverage().getPatches()) {
-            const Rect texels = patch.intersection(frame_.rect);
+            const Rect texels = shown(patch);
             if (!texels.isEmpty()) areas.push_back(placement.apply(texels));
         }
     }
-    if (areas.size() == 1 && bounds == frame_.rect) {
+    if (areas.size() == 1 && bounds == rect) {
         context.renderer.drawQuad(material, whole);
     } else {
         context.renderer.drawQuadIn(material, whole, areas);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Blend.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/SpriteFrame.h"
@@ -32,15 +34,31 @@ public:
     void setBlend(Blend blend) { blend_ = blend; }
     /// The program is not run on the picture's transparent margins.
     void setProgram(ShaderProgram* program) { program_ = program; }
+    /// Shows the whole texture as the part of a larger picture, `whole` texels in size, that lies
+    /// from `origin` on in it, the rest of which is clear: the sprite takes the larger picture's
+    /// size, and each pixel is sampled where it would be in the larger picture, so that it is set
+    /// just as drawing that picture would set it, at whatever scale. Every side must be a power of
+    /// two and the origin whole texels. It takes a program of its own in place of any other, and
+    /// is no stencil for a clipping node, whose program samples the texture as it is.
+    void showAsPartOf(Size whole, Vec2 origin);
 
 protected:
     void draw(const DrawContext& context) override;
 
 private:
-    /// From the texture's texels to this node's space.
+    /// Where the texture lies in a larger picture that the sprite shows.
+    struct Window {
+        Size whole;
+        Vec2 origin;
+    };
+
+    /// The rectangle shown, in the texels of the frame's texture, or of the larger picture.
+    Rect getShownRect() const;
+    /// From the texels of `getShownRect` to this node's space.
     Transform getTexelTransform() const;
 
     SpriteFrame frame_;
+    std::optional<Window> window_;
     Blend blend_ = kBlendPremultiplied;
     Ref<ShaderProgram> program_;
     bool flippedX_ = false;

@@ -1,13 +1,12 @@
 // The two programs, as a shell sees them.
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 
-#include "desktop/Package.h"
 #include "playtest/TemporaryFolder.h"
+#include "tests/support/Programs.h"
 
 using testing::HasSubstr;
 
@@ -15,24 +14,9 @@ namespace {
 
 class ProgramsTest : public testing::Test {
 protected:
-    struct Outcome {
-        int status;
-        /// Standard output and standard error together.
-        std::string output;
-    };
-
     /// Runs a shell command in an empty folder, with the programs on the path and no display.
-    Outcome run(const std::string& command) const {
-        const std::string programs = std::filesystem::path(defaultPackageFolder()).parent_path();
-        const std::string line =
-            "unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER; cd '" +
-            folder_.getPath() + "'; export XDG_DATA_HOME=$PWD PATH='" + programs +
-            "':$PATH; exec 2>&1; " + command;
-        FILE* pipe = popen(line.c_str(), "r");
-        std::string output;
-        for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
-        const int status = pclose(pipe);
-        return {WEXITSTATUS(status), output};
+    ShellOutcome run(const std::string& command) const {
+        return runProgramsIn(folder_.getPath(), command);
     }
 
 private:

@@ -84,11 +84,16 @@ TEST_F(RenderTest, TransparentMarginsAreLeftOut) {
 
 TEST_F(RenderTest, ASpriteCutToItsPatchesSetsEveryPixelAsDrawnWhole) {
     // Scaled and moved by fractions, so that the quad's edges fall just beside pixel centres and
-    // its texture coordinates don't land on texels.
+    // its texture coordinates don't land on texels. At its own size, moved less than the
+    // rasteriser's step from a pixel centre, the quad's edge is rounded onto the centre, which a
+    // scissor box on that edge would cut off.
     Sprite* sprite = show(corners({}));
-    for (const float shift : {0.0f, 0.002f, 0.25f, 0.498f, 0.5f, 0.502f, 0.75f}) {
-        SCOPED_TRACE(shift);
-        sprite->setScale(1.37f);
+    const std::pair<float, float> cases[] = {{1.37f, 0.0f},   {1.37f, 0.002f}, {1.37f, 0.25f},
+                                             {1.37f, 0.498f}, {1.37f, 0.5f},   {1.37f, 0.502f},
+                                             {1.37f, 0.75f},  {1.0f, 0.0015f}, {1.0f, -0.0015f}};
+    for (const auto& [scale, shift] : cases) {
+        SCOPED_TRACE(testing::Message() << scale << " " << shift);
+        sprite->setScale(scale);
         sprite->setPosition({300.5f + shift, 400.5f - shift});
         const Ref<Image> cut = capture();
         renderer().setDrawsWhole(true);
@@ -137,6 +142,30 @@ TEST_F(RenderTest, StencilsClipAndNest) {
     EXPECT_EQ(pixelAt({180, 20}), kBlue);
     EXPECT_EQ(pixelAt({20, 180}), kBare);
     EXPECT_EQ(pixelAt({150, 100}), kBare);
+}
+
+TEST_F(RenderTest, AClippedNodesChildrenAreDrawnOnlyInTheBoxRoundItsStencilButAsIfDrawnWhole) {
+    // Moved and scaled by fractions, the shape's edges fall between pixel centres.
+    ClippingNode* clip = ClippingNode::create();
+    Sprite* stencil = corners({300.37f, 400.61f});
+    stencil->setScale(1.29f);
+    clip->setStencil(stencil);
+    clip->setAlphaThreshold(0.5f);
+    clip->addChild(ColorLayer::create(kBlue, {640, 960}));
+    const auto drawn = [&](bool whole) {
+        RenderTexture* canvas = RenderTexture::create(640, 960, true);
+        renderer().setDrawsWhole(whole);
+        renderer().takePixelCount();
+        canvas->drawNode(*clip);
+        renderer().setDrawsWhole(false);
+        return std::pair{canvas->readImage(), renderer().takePixelCount().total()};
+    };
+    const auto [cut, cutPixels] = drawn(false);
+    const auto [whole, wholePixels] = drawn(true);
+    EXPECT_TRUE(std::ranges::equal(cut->getPixels(), whole->getPixels()));
+    // The reference draws the children over all of the picture; the box round the corners is
+    // about 260 pixels square.
+    EXPECT_GT(wholePixels - cutPixels, 640 * 960 - 2 * 260 * 260);
 }
 
 TEST_F(RenderTest, ThePixelCountKeepsToTheTargetAndTheClipAndTellsBlendedFromOpaque) {
@@ -292,7 +321,7 @@ TEST_F(RenderTest, AMountedNodeIsCapturedWhereItStandsInItsHostsParent) {
     EXPECT_EQ(saved->getPixel(100, 100), Rgba{});
 }
 
-TEST_F(RenderTest, ACroppedPictureIsSmallerAndDrawsTheSame) {
+TEST_F(RenderTest, ACroppedPictureIsSmallerAndDrawsTheSameDownToAnEighth) {
     struct Case {
         Size whole;
         bool drawn;
@@ -300,10 +329,10 @@ TEST_F(RenderTest, ACroppedPictureIsSmallerAndDrawsTheSame) {
         Size cropped;
     };
     // Drawn, the corners reach from 86 left of the middle to 114 right, and from 106 below to 94
-    // above; with the border and in whole cells, that is 224 across and 256 up, and 256 both ways
-    // in powers of two. Nothing drawn keeps two cells.
+    // above; with the border, in whole cells and in powers of two, that is 256 both ways. Nothing
+    // drawn keeps two cells; a side that is not a power of two is kept whole.
     const Case cases[] = {
-        {{512, 512}, true, true, {256, 256}},  {{512, 512}, true, false, {224, 256}},
+        {{512, 512}, true, true, {256, 256}},  {{512, 512}, true, false, {256, 256}},
         {{1024, 512}, true, true, {256, 256}}, {{512, 512}, false, true, {64, 64}},
         {{300, 512}, true, false, {300, 256}},
     };
@@ -315,39 +344,46 @@ TEST_F(RenderTest, ACroppedPictureIsSmallerAndDrawsTheSame) {
         Sprite* cropped = whole->createCroppedSprite(c.shrinksSmoothly);
         ASSERT_NE(cropped, nullptr);
         EXPECT_EQ(cropped->getTexture()->getSize(), c.cropped);
+        EXPECT_EQ(cropped->getContentSize(), c.whole);
         // Patches of its own would put seams elsewhere, where filtering rounds differently.
-        // Its anchor is where the middle of the whole was.
-        const Vec2 cut = c.whole.centre() - cropped->getAnchorInPoints();
-        std::vector<Rect> moved = whole->getTexture()->getCoverage().getPatches();
-        for (Rect& patch : moved) patch.origin -= cut;
-        EXPECT_EQ(cropped->getTexture()->getCoverage().getPatches(), moved);
+        const std::vector<Rect>& patches = whole->getTexture()->getCoverage().getPatches();
+        std::vector<Rect> moved = cropped->getTexture()->getCoverage().getPatches();
+        ASSERT_EQ(moved.size(), patches.size());
+        if (!moved.empty()) {
+            const Vec2 cut = patches.front().origin - moved.front().origin;
+            for (Rect& patch : moved) patch.origin += cut;
+        }
+        EXPECT_EQ(moved, patches);
 
-        // Shrunk and turned a little, where filtering would show a difference.
-        const auto picture = [](Sprite* sprite) {
-            RenderTexture* screen = RenderTexture::create(400, 400);
-            sprite->setPosition({203.3f, 190.6f});
-            sprite->setScale(0.7f);
-            sprite->setRotation(7);
-            screen->drawNode(*sprite);
-            return screen->readImage();
-        };
-        Sprite* original = whole->createSprite();
-        if (c.shrinksSmoothly) original->getTexture()->generateMipmaps();
-        const Ref<Image> expected = picture(original);
-        const Ref<Image> actual = picture(cropped);
-        // Texture coordinates of the smaller picture round a pixel or two a level the other way.
-        const auto near = [](Rgba a, Rgba b) {
-            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
-                             std::abs(a.a - b.a)}) <= 1;
-        };
-        EXPECT_TRUE(std::ranges::equal(expected->getPixels(), actual->getPixels(), near));
+        // The picture kept whole, as the reference drawn whole keeps it.
+        renderer().setDrawsWhole(true);
+        Sprite* kept = whole->createCroppedSprite(c.shrinksSmoothly);
+        renderer().setDrawsWhole(false);
+        ASSERT_EQ(kept->getTexture(), whole->getTexture());
+        // Shrunk to where each level of mipmaps that the border covers is sampled, moved by
+        // fractions and turned, where texture coordinates that round differently would show.
+        for (const float scale : {1.3f, 0.7f, 0.31f, 0.185f, 0.126f}) {
+            SCOPED_TRACE(scale);
+            const auto picture = [&](Sprite* sprite, float turn) {
+                RenderTexture* screen = RenderTexture::create(400, 400);
+                sprite->setPosition({203.3f, 190.6f});
+                sprite->setScale(scale);
+                sprite->setRotation(turn);
+                screen->drawNode(*sprite);
+                return screen->readImage();
+            };
+            for (const float turn : {0.0f, 7.0f}) {
+                EXPECT_TRUE(std::ranges::equal(picture(cropped, turn)->getPixels(),
+                                               picture(kept, turn)->getPixels()));
+            }
+        }
     }
 }
 
 TEST_F(RenderTest, ACropDrawnIntoAPartFirstIsTheCropOfTheWholeAndLetsGoOfItsPictures) {
     const Size whole{1024, 1024};
     const auto readBack = [](Sprite* sprite) {
-        const Size size = sprite->getTexture()->getSize();
+        const Size size = sprite->getContentSize();
         RenderTexture* picture =
             RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
         sprite->setPosition(sprite->getAnchorInPoints());
