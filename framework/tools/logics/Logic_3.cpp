@@ -24,6 +24,7 @@ constexpr float kClearSeconds = 0.3f;
 void Logic_3::dataRefresh() {
     OperateLogic::dataRefresh();
     partImage_ = nullptr;
+    unread_ = nullptr;
     if (!getArmature()) return;
     const Bone* bone = findBone(*this, getData().boneName);
     if (!expect(bone != nullptr, "操作逻辑的中的骨骼名称有误")) return;
@@ -36,16 +37,22 @@ void Logic_3::dataRefresh() {
 void Logic_3::readSpritePixels(const Sprite& part, float scaleX, float scaleY) {
     const Vec2 extent = part.getContentSize().at({scaleX, scaleY});
     partRect_ = {part.toWorld({}), {extent.x, extent.y}};
-    Sprite* copy = Sprite::create(part.getFrame());
-    auto* picture = RenderTexture::create(static_cast<int>(extent.x), static_cast<int>(extent.y));
-    if (!copy || !picture) return;
-    copy->setAnchor({});
-    copy->setScale(scaleX, scaleY);
-    picture->drawNode(*copy);
-    partImage_ = picture->readImage();
+    partImage_ = nullptr;
+    unread_ = Sprite::create(part.getFrame());
+    if (!unread_) return;
+    unread_->setAnchor({});
+    unread_->setScale(scaleX, scaleY);
 }
 
-bool Logic_3::isOnPart(Vec2 point) const {
+bool Logic_3::isOnPart(Vec2 point) {
+    if (const Ref<Sprite> copy = std::exchange(unread_, nullptr)) {
+        auto* picture = RenderTexture::create(static_cast<int>(partRect_.size.width),
+                                              static_cast<int>(partRect_.size.height));
+        if (picture) {
+            picture->drawNode(*copy);
+            partImage_ = picture->readImage();
+        }
+    }
     return partImage_ && partRect_.contains(point) &&
            ScribbleUtil::getInstance()->getColor(*partImage_, point - partRect_.origin).a != 0;
 }

@@ -22,6 +22,8 @@ public:
     /// Adds one bubble at a world point, unless there are enough.
     virtual void createBubbles(engine::Vec2 point);
     /// From now on, bubbles rise on this sprite's visible pixels, where it now lies at that scale.
+    /// They are read back when a touch first asks, since reading them waits for the renderer, and a
+    /// station sets up its tools in the one frame that builds it.
     void readSpritePixels(const engine::Sprite& part, float scaleX = 1, float scaleY = 1);
 
 protected:
@@ -35,10 +37,12 @@ protected:
     explicit Logic_3(Foam foam) : foam_(foam) {}
 
 private:
-    bool isOnPart(engine::Vec2 point) const;
+    bool isOnPart(engine::Vec2 point);
 
     Foam foam_;
     /// In the world, as the part lay when the data was set.
     engine::Rect partRect_;
+    /// The part's picture at its scale, until its pixels are read.
+    engine::Ref<engine::Sprite> unread_;
     engine::Ref<engine::Image> partImage_;
 };

@@ -49,6 +49,16 @@ TEST_F(FoamTest, BubblesRiseOnlyOnVisibleHairAndUpToAHeadful) {
     EXPECT_EQ(bubblesOf(endless), 160u);
 }
 
+TEST_F(FoamTest, BubblesRiseWhereTheHairShowedWhenTheShampooWasSetUp) {
+    // Its pixels are read when it is first rubbed, but of the picture that it had then.
+    Tool* shampoo = addShampoo("MyLogic_1");
+    model->getBone("hair")->changeDisplay(Bone::kNoDisplay);
+    lather(shampoo, kOnHair, 3);
+    EXPECT_EQ(bubblesOf(shampoo), 3u);
+    lather(shampoo, {400, 470}, 3);
+    EXPECT_EQ(bubblesOf(shampoo), 3u);
+}
+
 TEST_F(FoamTest, TheRinsePopsTenCrossedBubblesAtEachCheckWhileTheFingerIsDown) {
     Tool* shampoo = addShampoo("MyLogic_1");
     Tool* shower = addShampoo("MyLogic_e4");
