@@ -221,19 +221,28 @@ void Renderer::copyStillLayers(const RenderTarget& screen, std::span<const Rect>
             }
         }
     }
-    // A piece of the copy is one quad, worth it where it leaves out a square of 32 pixels.
+    // Each piece of the copy is a quad of the picture over just that piece, all of them in one
+    // batch: sampled at the texels' centres, it sets each pixel as the picture drawn whole does.
+    // A cut is worth it where it leaves out a square of 32 pixels.
     constexpr std::size_t kMostPieces = 16;
     constexpr float kLeastSaving = 32 * 32;
-    PassState copying = batcher_.pass().state;
+    const Transform toPoints = pointsToPixels(batcher_.pass().target).inverse();
+    const Size& size = screen.size;
+    const Rect texCoords = Batcher::drawsUpsideDown() ? Rect{0, 1, 1, -1} : Rect{0, 0, 1, 1};
     for (const Rect& rect : damage) {
         for (const Rect& part : partsReached(rect, over, kMostPieces)) {
             // Nor where what lies over the picture sets the pixels regardless of it.
             std::vector<Rect> pieces{part};
             hidden.cut(pieces, kLeastSaving);
             for (const Rect& piece : pieces) {
-                copying.scissor = piece;
-                batcher_.setState(copying);
-                drawPicture(still_.getTexture(), screen.size, Batcher::drawsUpsideDown());
+                const Rect area = toPoints.apply(piece);
+                const Rect sampled{
+                    area.minX() / size.width,
+                    texCoords.minY() + texCoords.size.height * area.minY() / size.height,
+                    area.size.width / size.width,
+                    texCoords.size.height * area.size.height / size.height};
+                drawQuad({still_.getTexture(), kBlendReplace},
+                         makeQuad({}, area, sampled, premultiplied(kWhite, 1)));
             }
         }
     }
