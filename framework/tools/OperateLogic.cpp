@@ -29,6 +29,12 @@ void OperateLogic::setData(const ToolBean& data) {
     dataRefresh();
 }
 
+std::vector<std::string> OperateLogic::picturesForData(const ToolBean& data,
+                                                       std::set<std::string>& partsTaken) {
+    data_ = data;
+    return getSetUpPictures(partsTaken);
+}
+
 void OperateLogic::dataRefresh() {
     if (particle_) particle_->removeFromParent();
     particle_ =

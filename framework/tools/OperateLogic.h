@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     void attach(Tool* tool, engine::Node* layer);
     /// Stores the data, then runs `dataRefresh`.
     void setData(const ToolBean& data);
+    /// The pictures that `setData` with that data would load, so that a station can have them
+    /// decoded ahead, with nothing else done. The tools are set up in turn: `partsTaken` holds the
+    /// parts of the model that logics set up before this one took.
+    std::vector<std::string> picturesForData(const ToolBean& data,
+                                             std::set<std::string>& partsTaken);
     void stopLoopSound();
     /// The logic's timers wait while its tool is off the screen.
     bool isTicking() const override;
@@ -56,6 +62,11 @@ public:
     engine::Armature* getArmature() const;
 
 protected:
+    /// The pictures that `dataRefresh` loads, as `getData` says. The base names none: its trail's
+    /// picture is read from the trail's own file as it is made.
+    virtual std::vector<std::string> getSetUpPictures(std::set<std::string>& /*partsTaken*/) const {
+        return {};
+    }
     /// Posts one of the events of "LogicData.h" for this logic's tool.
     void report(const std::string& event, const std::string& boneName) const;
     /// From now on the trail, if there is one, shows above everything else.

@@ -1,5 +1,8 @@
 #include "framework/tools/ToolTable.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -71,12 +74,23 @@ void checkToolColumns(const CSVParse& table, const std::string& path) {
     }
 }
 
-void prepareToolPictures(const CSVParse& table) {
+std::vector<std::string> toolPictures(const CSVParse& table) {
     std::vector<std::string> pictures;
+    std::set<std::string> partsTaken;
+    const RuntimeFactory& logics = *RuntimeFactory::getInstance();
     for (int row = 1; row < table.getRows(); ++row) {
         for (const char* column : kPictureColumns) pictures.push_back(table.getDatas(row, column));
+        const Ref<OperateLogic> logic = logics.create<OperateLogic>(table.getDatas(row, "logic"));
+        if (!logic) continue;
+        std::ranges::copy(logic->picturesForData(readToolBean(table, row, nullptr), partsTaken),
+                          std::back_inserter(pictures));
     }
-    textures().prepare(pictures);
+    std::erase(pictures, "");
+    return pictures;
+}
+
+void prepareToolPictures(const CSVParse& table) {
+    textures().prepare(toolPictures(table));
 }
 
 void prepareToolPictures(const std::string& table) {

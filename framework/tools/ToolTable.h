@@ -9,7 +9,10 @@
 /// Logs each column of a strip's table that this one lacks.
 void checkToolColumns(const CSVParse& table, const std::string& path);
 
-/// Starts decoding the pictures of every row's tool, so that reading the rows goes quicker.
+/// The pictures that reading the rows and setting up their logics loads: every row's tool's, and
+/// what each row's logic takes as its data is given (`OperateLogic::picturesForData`).
+std::vector<std::string> toolPictures(const CSVParse& table);
+/// Starts decoding `toolPictures`, so that reading the rows goes quicker.
 void prepareToolPictures(const CSVParse& table);
 /// The same for a table's file, before it is read. A missing file is left for its reader to report.
 void prepareToolPictures(const std::string& table);

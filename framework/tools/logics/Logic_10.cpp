@@ -17,6 +17,11 @@ void Logic_10::dataRefresh() {
     if (canvas_) prepareCanvas(*canvas_);
 }
 
+std::vector<std::string> Logic_10::getSetUpPictures(std::set<std::string>& partsTaken) const {
+    if (!partsTaken.insert(getData().boneName).second) return {};
+    return {getFirstTexturePath(), getData().brushPath};
+}
+
 void Logic_10::prepareCanvas(ScribbleArmatureNode& canvas) {
     canvas.useBrush(getData().brushPath, BrushType::Replace);
 }

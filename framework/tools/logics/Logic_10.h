@@ -21,6 +21,8 @@ public:
     const std::string& getTexturePath() const { return texturePath_; }
 
 protected:
+    /// The first logic on a part: its first picture and its brush.
+    std::vector<std::string> getSetUpPictures(std::set<std::string>& partsTaken) const override;
     /// The picture to begin with, which also gives a new canvas its size.
     virtual std::string getFirstTexturePath() const { return getItemPath(); }
     /// Readies a canvas that this logic has just created.

@@ -7,6 +7,9 @@
 #include "Classes/scene/station/DecorationOverlay.h"
 #include "Classes/scene/station/GlitterClip.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/TextureCache.h"
+#include "framework/painting/ScribbleArmatureNode.h"
+#include "framework/tools/ToolTable.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -195,6 +198,27 @@ TEST_F(MakeUpSceneTest, TheGlittersStencilIsOnlyAsLargeAsTheHairAndHoldsAllOfIt)
         const Rect reached = hair->getWorldTransform().apply(inHair).intersection(whole);
         EXPECT_EQ(held.intersection(reached), reached) << section;
     }
+}
+
+TEST_F(MakeUpSceneTest, NamesAheadThePicturesThatItsCanvasesBeginWith) {
+    enter();
+    const Armature& model = *findShown<MakeUpScene>()->getModel();
+    const engine::Ref<CSVParse> table = CSVParse::create("makeup/MakeConfig.csv");
+    ASSERT_NE(table, nullptr);
+    const std::vector<std::string> named = toolPictures(*table);
+    std::set<const Texture*> namedTextures;
+    for (const std::string& picture : named) namedTextures.insert(textures().load(picture));
+    std::set<std::string> canvases;
+    for (int row = 1; row < table->getRows(); ++row) {
+        const std::string part = table->getDatas(row, "boneName");
+        auto* canvas = model.getDisplay<ScribbleArmatureNode>(part);
+        if (!canvas || !canvases.insert(part).second) continue;
+        EXPECT_TRUE(namedTextures.contains(canvas->getScribble().getTarget())) << part;
+    }
+    EXPECT_GE(canvases.size(), 10u);
+    // Only the first logic on a part makes its canvas: the others' pictures wait for a pick.
+    EXPECT_THAT(named, Contains("makeup/eye_shadow/1.png"));
+    EXPECT_THAT(named, Not(Contains("makeup/glitter_shadow/1.png")));
 }
 
 TEST_F(MakeUpSceneTest, ShowsTheSavedHighlightsAndForgetsTheLookWhenLeftByTheBackKey) {
