@@ -23,8 +23,10 @@ namespace {
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kFrameBytes = kSpeakers * sizeof(float);
-/// Decoded effects are large, so only the most recent are kept, up to this many bytes.
-constexpr std::size_t kKeptBytes = 16 << 20;
+/// Decoded effects are large, so only the most recent are kept, up to this many bytes: more than
+/// the sounds of any one station, the make-up station's 7.4 MB the most, so that a station rarely
+/// decodes a sound twice, while the stations before it are let go.
+constexpr std::size_t kKeptBytes = 10 << 20;
 /// A voice cut short fades this fast, and the one that cut it in starts as it ends.
 constexpr double kCutSeconds = 0.06;
 /// Between two voices, a breath.
