@@ -286,17 +286,32 @@ void ColorScene::setBoneVisiable(const std::string& boneName, bool visible) {
     }
 }
 
+void ColorScene::onExitStarted() {
+    HairStation::onExitStarted();
+    saveHair();
+}
+
 void ColorScene::onExit() {
-    if (inParts_) {
-        saveMakeUpSprites(kSavedOrigin.x, kSavedOrigin.y);
-    } else {
-        GameData::getInstance()->setMakeUpSprite(saveMakeUpSprite(kSavedOrigin.x, kSavedOrigin.y));
-    }
+    // A station that goes without a fade, or whose fade was cut short, saves all that is left now.
+    saveHair();
+    saveRestNow();
     HairStation::onExit();
 }
 
+void ColorScene::saveHair() {
+    if (std::exchange(hairSaved_, true)) return;
+    if (inParts_) return saveMakeUpSprites(kSavedOrigin.x, kSavedOrigin.y);
+    saveInSteps(
+        {{saveBoneNames_, [](Sprite* piece) { GameData::getInstance()->setMakeUpSprite(piece); }}},
+        kSavedOrigin.x, kSavedOrigin.y);
+}
+
 void ColorScene::saveMakeUpSprites(float dx, float y) {
+    std::vector<BonePicture> strands;
     for (const std::string& bone : saveBoneNames_) {
-        GameData::getInstance()->setMakeUpSprites(bone, drawBones({bone}, dx, y));
+        strands.push_back({{bone}, [bone](Sprite* strand) {
+                               GameData::getInstance()->setMakeUpSprites(bone, strand);
+                           }});
     }
+    saveInSteps(std::move(strands), dx, y);
 }

@@ -20,6 +20,8 @@ protected:
     void initSaveBoneNames(BoneNames& names) override;
     std::string getMakeUpRootPath() override { return "content/hair_dye"; }
     std::string getIconPath(const std::string& type) override;
+    /// The hair is saved over the fade out's steps, and what is left as the station goes.
+    void onExitStarted() override;
     void onExit() override;
 
     bool touchTool(Tool* tool) override;
@@ -59,7 +61,10 @@ private:
     void fadeBoneSkinIn(const std::string& part, float seconds);
     /// Hiding also wipes the highlights off the braid or bun.
     void setBoneVisiable(const std::string& boneName, bool visible);
-    /// Stores a picture of each strand in the game state; see `drawBones`.
+    /// Starts storing in the game state a picture of each strand, or one of the braid or bun;
+    /// only once, since nothing changes the hair once the station has begun to leave.
+    void saveHair();
+    /// Stores a picture of each strand in the game state, a picture a step (`saveInSteps`).
     void saveMakeUpSprites(float dx, float y);
 
     /// Whether the hair is in its five sections, and not a braid or bun.
@@ -80,4 +85,5 @@ private:
     /// The highlights that the strand tool starts with on a braid or bun.
     int strandColorIndex = 1;
     bool strandsReady = false;
+    bool hairSaved_ = false;
 };

@@ -14,6 +14,8 @@ public:
     static FadeTransition* create(float seconds, Scene* incoming, Rgb color = kBlack);
 
     Scene* getIncoming() const { return incoming_; }
+    /// Whether it is past its middle, where the old scene is no longer drawn and the new one is.
+    bool showsIncoming() const { return elapsed_ >= duration_ / 2; }
     void update(float seconds) override { elapsed_ += seconds; }
 
 protected:
@@ -24,7 +26,6 @@ private:
 
     FadeTransition(float seconds, Scene* incoming, Rgb color);
     bool isOver() const;
-    bool showsIncoming() const { return elapsed_ >= duration_ / 2; }
     /// How much of the picture the colour hides, from 0 to 1.
     float getVeil() const;
 

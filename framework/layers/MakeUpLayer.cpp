@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/services/FileUtility.h"
 #include "framework/tools/Logic_MakeUp.h"
@@ -17,6 +18,13 @@ constexpr const char* kCellPicture = "studio_ui/public/box.png";
 /// Our fullest grid has a few dozen items; a folder of thousands would take seconds, and most of
 /// the memory, to make cells of.
 constexpr int kMostCells = 200;
+constexpr const char* kSavingKey = "saving pictures";
+
+/// Whether a fade is under way and still draws the scene that it leaves.
+bool fadeShowsOutgoing() {
+    const auto* fade = dynamic_cast<FadeTransition*>(director().getRunningScene());
+    return fade && !fade->showsIncoming();
+}
 
 /// Null when the icon can't be loaded.
 Node* createCell(const std::string& iconPicture) {
@@ -141,6 +149,27 @@ void MakeUpLayer::setMakeUpSizeAndScale(Size size, float scale) {
 
 Sprite* MakeUpLayer::saveMakeUpSprite(float dx, float y) const {
     return drawBones(saveBoneNames_, dx, y);
+}
+
+void MakeUpLayer::saveInSteps(std::vector<BonePicture> pictures, float dx, float y) {
+    unsaved_.assign(std::make_move_iterator(pictures.begin()),
+                    std::make_move_iterator(pictures.end()));
+    unsavedOrigin_ = {dx, y};
+    schedule(kSavingKey, 0, [this](float) {
+        if (!fadeShowsOutgoing()) saveNext();
+    });
+}
+
+void MakeUpLayer::saveRestNow() {
+    while (!unsaved_.empty()) saveNext();
+}
+
+void MakeUpLayer::saveNext() {
+    if (unsaved_.empty()) return;
+    BonePicture picture = std::move(unsaved_.front());
+    unsaved_.pop_front();
+    if (unsaved_.empty()) unschedule(kSavingKey);
+    picture.keep(drawBones(picture.bones, unsavedOrigin_.x, unsavedOrigin_.y));
 }
 
 Sprite* MakeUpLayer::drawBones(const BoneNames& bones, float dx, float y) const {

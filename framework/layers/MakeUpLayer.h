@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "framework/layers/ToolLayer.h"
@@ -55,6 +56,19 @@ protected:
     /// A new picture of the make-up size that shows the bones' displays, with the model's origin at
     /// (width / 2 + dx, y). Null when it can't be made.
     engine::Sprite* drawBones(const BoneNames& bones, float dx, float y) const;
+    /// Bones to draw into one picture, as `drawBones` does, and what takes the picture.
+    struct BonePicture {
+        BoneNames bones;
+        std::function<void(engine::Sprite*)> keep;
+    };
+    /// Makes the pictures, with the model's origin at (width / 2 + dx, y), one a step while the
+    /// layer is running, so that no one frame makes them all, from the next step on, but not
+    /// while a fade still draws the scene it leaves: a station that starts as its fade out begins,
+    /// after which no touch reaches it, makes them once the veil hides it and the new scene's
+    /// picture drawn ahead is the kept one, so their memory doesn't add to that picture's, and has
+    /// a step for each before the end. `saveRestNow` makes those that are left at once.
+    void saveInSteps(std::vector<BonePicture> pictures, float dx, float y);
+    void saveRestNow();
 
     void onEnter() override;
 
@@ -68,6 +82,10 @@ protected:
 
 private:
     void offerItemsOf(Tool& tool);
+    /// Makes the first of the pictures that `saveInSteps` was given and hands it on.
+    void saveNext();
 
     std::map<std::string, GridView::Items> iconCache_;
+    std::deque<BonePicture> unsaved_;
+    engine::Vec2 unsavedOrigin_;
 };

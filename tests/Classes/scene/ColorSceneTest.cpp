@@ -1,5 +1,7 @@
 #include "Classes/scene/ColorScene.h"
 
+#include "Classes/frame/SceneEnterController.h"
+#include "engine/scene/Director.h"
 #include "tests/support/HairStationTest.h"
 
 using namespace engine;
@@ -116,7 +118,51 @@ TEST_P(DyeOnFrameTest, APieceStaysWholeUnderItsNewColourUntilThatCoversIt) {
     EXPECT_LT(shareOffTheWay(natural, changing, dyed, kCrown), 0.1);
 }
 
-class ColorSceneTest : public HairStationTest<GameTest> {};
+class ColorSceneTest : public HairStationTest<GameTest> {
+protected:
+    /// The strands that the game state holds.
+    static std::vector<Sprite*> savedStrands() {
+        std::vector<Sprite*> strands;
+        for (int n = 1; n <= kHairSections; ++n) {
+            if (Sprite* strand = GameData::getInstance()->getMakeUpdata(strandBone(n)))
+                strands.push_back(strand);
+        }
+        return strands;
+    }
+};
+
+TEST_F(ColorSceneTest, TheStrandsAreSavedAStepAtATimeOnceTheVeilHidesThemAndNoneIsLost) {
+    visit("ColorScene");
+    play("tool 3 2\n item 3");
+    paintHighlights();
+    const Screenshot painted = screenshot();
+
+    // Out of the station, a second entry past the fade's middle cuts it short with strands unsaved.
+    play("tool 3 5\n wait 0.3");
+    ASSERT_TRUE(director().isInTransition());
+    play("wait 0.4");
+    EXPECT_THAT(savedStrands(), IsEmpty()) << "nothing is drawn into them while she shows";
+    for (int frame = 0; frame < 30 && savedStrands().empty(); ++frame) play("wait 0.017");
+    EXPECT_EQ(savedStrands().size(), 1u);
+    SceneEnterController::getInstance()->enterMapScene();
+    play("until LoadingScene");
+    EXPECT_EQ(savedStrands().size(), kHairSections);
+
+    play("until MapScene\n enter DecorateScene\n wait 5");
+    EXPECT_LT(screenshot().changedShare(painted, kCrown), 0.02);
+}
+
+TEST_F(ColorSceneTest, LeavingSavesTheStrandsBeforeTheFadeOutEndsAndThenNoMore) {
+    visit("ColorScene");
+    play("tool 3 2\n item 3");
+    paintHighlights();
+    play("tool 3 5\n wait 1.1");
+    ASSERT_TRUE(director().isInTransition());
+    const std::vector<Sprite*> saved = savedStrands();
+    EXPECT_EQ(saved.size(), kHairSections);
+    play("until LoadingScene");
+    EXPECT_EQ(savedStrands(), saved);
+}
 
 TEST_F(ColorSceneTest, AColourBrushAfterTheHighlightBrushBringsBackTheColourNotTheHighlights) {
     GameData& data = *GameData::getInstance();

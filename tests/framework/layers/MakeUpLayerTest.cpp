@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
+#include "engine/scene/RenderTexture.h"
 #include "framework/tools/Logic_MakeUp.h"
 #include "tests/support/ToolTest.h"
 
@@ -19,8 +22,13 @@ public:
         return true;
     }
 
+    using MakeUpLayer::BoneNames;
+    using MakeUpLayer::BonePicture;
+    using MakeUpLayer::drawBones;
     using MakeUpLayer::grid_;
+    using MakeUpLayer::saveInSteps;
     using MakeUpLayer::saveMakeUpSprite;
+    using MakeUpLayer::saveRestNow;
     using MakeUpLayer::setMakeUpSizeAndScale;
     using MakeUpLayer::toolStrip_;
     std::vector<std::string> worn;
@@ -109,6 +117,50 @@ TEST_F(MakeUpLayerTest, SavesTheListedBonesAloneAndUpright) {
     EXPECT_EQ(pixelAt({72, 900}), kGreen);
     EXPECT_EQ(pixelAt({155, 900}), kBare);
     EXPECT_EQ(pixelAt({108, 780}), kBare);
+}
+
+TEST_F(MakeUpLayerTest, PicturesSavedAStepAtATimeAreThoseDrawnAtOnceAndNoneIsLost) {
+    layer->setMakeUpSizeAndScale({256, 256}, 1);
+    const std::vector<GridStationStub::BoneNames> bones{{"hat"}, {"face"}, {"hat", "face"}};
+    std::vector<Ref<Sprite>> saved;
+    std::vector<GridStationStub::BonePicture> pictures;
+    for (const auto& names : bones) {
+        pictures.push_back({names, [&saved](Sprite* picture) { saved.emplace_back(picture); }});
+    }
+    const auto pixelsOf = [](Sprite* sprite) {
+        RenderTexture* picture = RenderTexture::create(256, 256);
+        sprite->setPosition(sprite->getAnchorInPoints());
+        picture->drawNode(*sprite);
+        return picture->readImage();
+    };
+
+    layer->saveInSteps(pictures, -20, 128);
+    EXPECT_TRUE(saved.empty());
+    step();
+    EXPECT_EQ(saved.size(), 1u);
+    layer->saveRestNow();
+    step(3);
+    ASSERT_EQ(saved.size(), bones.size()) << "the rest at once, and each once";
+    for (std::size_t picture = 0; picture < bones.size(); ++picture) {
+        SCOPED_TRACE(picture);
+        Sprite* atOnce = layer->drawBones(bones[picture], -20, 128);
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(saved[picture])->getPixels(),
+                                       pixelsOf(atOnce)->getPixels()));
+    }
+    EXPECT_TRUE(std::ranges::any_of(pixelsOf(saved[0])->getPixels(),
+                                    [](Rgba pixel) { return pixel == kGreen; }));
+}
+
+TEST_F(MakeUpLayerTest, AFadeOutSavesNothingUntilItsVeilHidesTheLayer) {
+    int saved = 0;
+    const GridStationStub::BonePicture picture{{"hat"}, [&saved](Sprite*) { ++saved; }};
+    director().replaceScene(FadeTransition::create(1, Scene::create()));
+    step();
+    layer->saveInSteps({picture, picture}, 0, 128);
+    wait(0.45f);
+    EXPECT_EQ(saved, 0);
+    wait(0.1f);
+    EXPECT_EQ(saved, 2);
 }
 
 TEST_F(MakeUpLayerTest, BonesFadeThoughTheirDisplaysAreNotInTheScene) {
