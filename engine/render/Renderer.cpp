@@ -10,6 +10,13 @@
 #include "engine/render/Image.h"
 
 namespace engine {
+namespace {
+
+/// A clipping node's children are drawn once in each of at most so many areas that its shape
+/// reaches, or else in the box round them.
+constexpr std::size_t kMostShapeAreas = 32;
+
+}  // namespace
 
 Renderer::Renderer() {
     const char* whole = std::getenv("SALON_DRAW_WHOLE");
@@ -386,12 +393,39 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
     const Rect box = boxAround(vertices);
     if (!box.intersects({{}, target.size})) return;
     if (pass.state.shapeBit) {
-        const Transform toTargetPixels = pointsToPixels(target);
-        for (const std::uint16_t index : indices) {
-            const Vec2 corner = toTargetPixels.apply(vertices[index].position);
-            shapeBox_ = shapeBox_ ? shapeBox_->including(corner) : Rect{corner, {}};
-        }
+        // A pixel more on each side leaves the rounding of the scissor box no say.
+        const Rect pixels = roundedOut(pointsToPixels(target).apply(box));
+        const Rect reach = Rect::between({pixels.minX() - 1, pixels.minY() - 1},
+                                         {pixels.maxX() + 1, pixels.maxY() + 1})
+                               .intersection(roundedOut(pass.state.scissor));
+        if (!reach.isEmpty()) shapeReach_.push_back(reach);
     }
+    if (shapeClip_ && shapeClip_->depth == batcher_.depth() && shapeClip_->areas.size() > 1) {
+        drawInShapeClip(material, vertices, indices, box);
+        return;
+    }
+    addTriangles(material, vertices, indices, box);
+}
+
+void Renderer::drawInShapeClip(const Material& material, std::span<const Vertex> vertices,
+                               std::span<const std::uint16_t> indices, const Rect& box) {
+    // Each area is a draw of its own; they don't overlap, so each pixel is still drawn once.
+    const PassState state = batcher_.pass().state;
+    const Rect reach = roundedOut(pointsToPixels(batcher_.pass().target).apply(box));
+    for (const Rect& area : shapeClip_->areas) {
+        PassState piece = state;
+        piece.scissor = state.scissor.intersection(area);
+        if (piece.scissor.isEmpty() || reach.intersection(piece.scissor).isEmpty()) continue;
+        restrictTo(piece);
+        addTriangles(material, vertices, indices, box);
+    }
+    restrictTo(state);
+}
+
+void Renderer::addTriangles(const Material& material, std::span<const Vertex> vertices,
+                            std::span<const std::uint16_t> indices, const Rect& box) {
+    const Batcher::Pass& pass = batcher_.pass();
+    const RenderTarget& target = pass.target;
     if (records()) {
         if (!indices.empty()) record({.material = material}, vertices, indices);
         return;
@@ -470,23 +504,26 @@ void Renderer::clipToShape(const Drawing& shape, float alphaThreshold, bool inve
     clearStencil();
     shaping.shapeBit = bit;
     restrictTo(shaping);
-    shapeBox_.reset();
+    const std::vector<Rect> outerReach = std::exchange(shapeReach_, {});
     shape();
 
-    // Nothing outside the shape's triangles can show, so the rest need not be rasterised. A pixel
-    // more on each side leaves the rounding of the scissor box no say. The reference draws all.
+    // Nothing outside what the shape's draws reached can show, so the rest need not be
+    // rasterised: the children are drawn in the box round it, and where that holds several
+    // rectangles apart, in each of those alone. The reference draws all.
     PassState clipped = outer;
+    const std::optional<ShapeClip> outerClip = shapeClip_;
     if (!inverted && !drawsWhole_) {
-        const Rect shapeBox = shapeBox_.value_or(Rect{});
-        const Rect box =
-            Rect::between({std::floor(shapeBox.minX()) - 1, std::floor(shapeBox.minY()) - 1},
-                          {std::ceil(shapeBox.maxX()) + 1, std::ceil(shapeBox.maxY()) + 1});
+        Rect box;
+        for (const Rect& reach : shapeReach_) box = box.isEmpty() ? reach : unionOf(box, reach);
         clipped.scissor = outer.scissor.intersection(box);
+        shapeClip_ = ShapeClip{partsReached(box, shapeReach_, kMostShapeAreas), batcher_.depth()};
     }
+    shapeReach_ = outerReach;
     clipped.stencilBits = outer.stencilBits | bit;
     clipped.stencilValue = outer.stencilValue | (inverted ? 0 : bit);
     restrictTo(clipped);
     drawing();
+    shapeClip_ = outerClip;
     restrictTo(outer);
 }
 

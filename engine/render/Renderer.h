@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/FrameRecorder.h"
@@ -101,6 +103,12 @@ private:
                 std::span<const std::uint16_t> indices = {});
     /// Draws what has been recorded of the frame so far, and the rest at once as it comes.
     void stopRecording();
+    /// Draws the triangles once in each of the shape clip's areas that they reach.
+    void drawInShapeClip(const Material& material, std::span<const Vertex> vertices,
+                         std::span<const std::uint16_t> indices, const Rect& box);
+    /// Records the triangles, or batches them and notes where they reach in the target's coverage.
+    void addTriangles(const Material& material, std::span<const Vertex> vertices,
+                      std::span<const std::uint16_t> indices, const Rect& box);
     /// Changes the pass's state, on the card unless it records.
     void restrictTo(const PassState& state);
     /// Runs what the pass put off.
@@ -142,8 +150,16 @@ private:
     FrameRecorder recorder_;
     ScreenCache screen_;
     StillLayers still_;
-    /// In pixels, round the triangles of the shape being drawn.
-    std::optional<Rect> shapeBox_;
+    /// In whole pixels, what each draw of the shape being drawn can reach.
+    std::vector<Rect> shapeReach_;
+    /// While a clipping shape's children are drawn in the pass at that depth: a few rectangles of
+    /// whole pixels that don't overlap and hold all that the shape reached, outside which the
+    /// stencil lets nothing through.
+    struct ShapeClip {
+        std::vector<Rect> areas;
+        std::size_t depth = 0;
+    };
+    std::optional<ShapeClip> shapeClip_;
 };
 
 Renderer& renderer();

@@ -190,6 +190,22 @@ Sprite* RenderTexture::keep(bool shrinksSmoothly) const {
     return createSprite();
 }
 
+void RenderTexture::findCoverage() {
+    Texture& texture = *getTexture();
+    const int width = static_cast<int>(texture.getSize().width);
+    const int height = static_cast<int>(texture.getSize().height);
+    Image image(width, height);
+    readImage(image);
+    // The rows as the texture stores them, the bottom one first.
+    image.flipVertically();
+    const std::span<const Rgba> pixels = image.getPixels();
+    texture.coverage_.clear();
+    for (int top = 0; top < height; top += Coverage::kCell) {
+        const int rows = std::min(Coverage::kCell, height - top);
+        texture.coverage_.addPixels(pixels.subspan(top * width, rows * width), top);
+    }
+}
+
 Ref<Image> RenderTexture::readImage() const {
     return renderer().readPixels(framebuffer_->getTarget());
 }

@@ -54,6 +54,9 @@ public:
     /// the same to the pixel shrunk to no less than an eighth, as far as the border reaches on
     /// their levels. Where a side of the whole is not a power of two it is kept whole.
     Sprite* createCroppedSprite(bool shrinksSmoothly) const;
+    /// Reads the picture back and from then on knows what it shows, not only where it has been
+    /// drawn on: for a picture that is drawn once, in which something drawn was taken away again.
+    void findCoverage();
     Ref<Image> readImage() const;
     /// The same into a picture of the texture's size, whose memory may already be the program's.
     void readImage(Image& into) const;

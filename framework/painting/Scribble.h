@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
@@ -54,12 +56,26 @@ public:
     Kind getKind() const { return {target_, type_, solid_, rate_}; }
     /// Whether a second dab of this kind on the same place changes nothing.
     bool isIdempotent() const;
+    /// Where a dab may change the canvas; elsewhere it need not be rasterised.
+    enum class Reach {
+        Anywhere,
+        /// Where the target shows anything.
+        Target,
+        TargetAndCanvas,
+        /// Where the canvas shows anything.
+        Canvas,
+    };
+    Reach getReach() const;
     /// The distance from one dab of a stroke to the next.
     float getSpacing() const;
     /// One dab at each point, given from the canvas's bottom left, all in one batch.
     void dab(engine::RenderTexture& canvas, std::span<const engine::Vec2> points) const;
 
 private:
+    /// Rectangles that don't overlap, in the canvas's points, that hold all that a dab may change
+    /// there; none for all of it.
+    std::optional<std::vector<engine::Rect>> getReachOn(const engine::RenderTexture& canvas) const;
+
     engine::Ref<engine::ShaderProgram> program_;
     engine::Ref<engine::Texture> target_;
     engine::Ref<engine::Texture> brush_;

@@ -80,6 +80,9 @@ Node* createHairStencil(const Armature& model) {
     stencil->paint([&](Renderer& renderer) {
         for (Sprite* copy : copies) copy->render({renderer, placed});
     });
+    // The body erases the back sections' hair over her face, where the glitter then need not be
+    // drawn at all.
+    stencil->findCoverage();
     return stencil;
 }
 

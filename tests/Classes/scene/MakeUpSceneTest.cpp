@@ -7,6 +7,7 @@
 #include "Classes/scene/station/DecorationOverlay.h"
 #include "Classes/scene/station/GlitterClip.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "framework/painting/ScribbleArmatureNode.h"
 #include "framework/tools/ToolTable.h"
@@ -176,7 +177,7 @@ TEST_P(MakeUpOnFrameTest, GlitterAndDecorationStayOnHerHairThroughTheZoom) {
     }
 }
 
-TEST_F(MakeUpSceneTest, TheGlittersStencilIsOnlyAsLargeAsTheHairAndHoldsAllOfIt) {
+TEST_F(MakeUpSceneTest, TheGlittersStencilIsOnlyAsLargeAsTheHairAndKnowsWhatItShows) {
     data().setStencilIndex(2);
     enter();
     const Armature& model = *findShown<MakeUpScene>()->getModel();
@@ -198,6 +199,35 @@ TEST_F(MakeUpSceneTest, TheGlittersStencilIsOnlyAsLargeAsTheHairAndHoldsAllOfIt)
         const Rect reached = hair->getWorldTransform().apply(inHair).intersection(whole);
         EXPECT_EQ(held.intersection(reached), reached) << section;
     }
+
+    // What it is said to show is what it shows: not where the body took the back sections away.
+    const engine::Ref<Image> pixels = stencil->readImage();
+    const auto width = static_cast<int>(picture.width);
+    const auto height = static_cast<int>(picture.height);
+    // Filtering reaches past a cell, and a cell's neighbours may be taken with it; the picture's
+    // rows are stored bottom first.
+    const auto showsNear = [&](int column, int storedRow) {
+        constexpr int kNear = Coverage::kCell;
+        for (int y = std::max(storedRow * Coverage::kCell - kNear, 0);
+             y < std::min((storedRow + 1) * Coverage::kCell + kNear, height); ++y) {
+            for (int x = std::max(column * Coverage::kCell - kNear, 0);
+                 x < std::min((column + 1) * Coverage::kCell + kNear, width); ++x) {
+                if (pixels->getPixel(x, height - 1 - y).a > 0) return true;
+            }
+        }
+        return false;
+    };
+    int farFromHair = 0;
+    for (const Rect& patch : stencil->getTexture()->getCoverage().getPatches()) {
+        for (int row = static_cast<int>(patch.minY()) / Coverage::kCell;
+             row * Coverage::kCell < patch.maxY(); ++row) {
+            for (int column = static_cast<int>(patch.minX()) / Coverage::kCell;
+                 column * Coverage::kCell < patch.maxX(); ++column) {
+                farFromHair += showsNear(column, row) ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_EQ(farFromHair, 0);
 }
 
 TEST_F(MakeUpSceneTest, NamesAheadThePicturesThatItsCanvasesBeginWith) {

@@ -164,8 +164,10 @@ TEST_F(RenderTest, AClippedNodesChildrenAreDrawnOnlyInTheBoxRoundItsStencilButAs
     const auto [whole, wholePixels] = drawn(true);
     EXPECT_TRUE(std::ranges::equal(cut->getPixels(), whole->getPixels()));
     // The reference draws the children over all of the picture; the box round the corners is
-    // about 260 pixels square.
+    // about 260 pixels square, but the children are drawn only on the shape's two patches, each
+    // of 64 texels square scaled by 1.29 and a few pixels more, as the shape itself is.
     EXPECT_GT(wholePixels - cutPixels, 640 * 960 - 2 * 260 * 260);
+    EXPECT_LT(cutPixels, 2 * 2 * 90 * 90);
 }
 
 TEST_F(RenderTest, ThePixelCountKeepsToTheTargetAndTheClipAndTellsBlendedFromOpaque) {

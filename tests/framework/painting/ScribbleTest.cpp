@@ -1,5 +1,6 @@
 #include "engine/armature/Armature.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "framework/painting/ScribbleArmatureNode.h"
 #include "tests/support/EngineTest.h"
 
@@ -121,6 +122,84 @@ TEST_F(ScribbleTest, EachBrushTypeCombinesInItsOwnWay) {
     canvas->setBrushAlphaTestValue(0.2f);
     canvas->paint({350, 520});
     EXPECT_EQ(pixelAt({350, 520}), kBare);
+}
+
+/// A target that shows only a red square of 20 texels, 10 from its top and 30 from its right.
+class ScribbleReachTest : public ScribbleTest {
+protected:
+    ScribbleReachTest() {
+        Image spot(200, 100);
+        for (int row = 10; row < 30; ++row) {
+            std::ranges::fill(spot.getPixels().subspan(row * 200 + 150, 20), kRed);
+        }
+        writePicture("spot.png", spot);
+    }
+
+    /// A stroke across all of the canvas, through the spot.
+    void strokeAcross() {
+        for (const float y : {480.0f, 500.0f, 520.0f, 550.0f}) canvas->paint({255, y}, {445, y});
+    }
+
+    const Rect& shown() const {
+        return canvas->getCanvas()->getTexture()->getCoverage().getBounds();
+    }
+};
+
+TEST_F(ScribbleReachTest, AnAddingBrushDrawsOnlyWhereItsTargetShowsAndTheCanvasKnowsIt) {
+    canvas->useTarget("spot.png");
+    canvas->useBrush(BrushType::BuildUp);
+    canvas->paint({300, 500});
+    EXPECT_TRUE(shown().isEmpty());
+    canvas->paint({410, 550});
+    strokeAcross();
+    EXPECT_EQ(pixelAt({410, 550}), kRed);
+    // The spot lies from 150 to 170 across and 70 to 90 up the canvas; filtering and the cells
+    // take a few texels more.
+    EXPECT_EQ(shown().intersection({144, 64, 32, 32}), shown());
+}
+
+TEST_F(ScribbleReachTest, EveryBrushPaintsWhatItDrawsWholePaints) {
+    struct Case {
+        BrushType type;
+        bool solid;
+        float rate;
+        float targetAlphaTest;
+    };
+    const auto paint = [&](const Case& brush, bool whole) {
+        renderer().setDrawsWhole(whole);
+        canvas->resetCanvas();
+        // Something on the canvas away from the spot, for the brush to keep or to take away.
+        canvas->useTarget("target.png");
+        canvas->useBrush(BrushType::Replace);
+        canvas->setBrushSolid(true, 1);
+        canvas->getScribble().setTargetAlphaTestValue(0);
+        canvas->paint({270, 480}, {330, 540});
+        canvas->useTarget("spot.png");
+        canvas->useBrush(brush.type);
+        canvas->setBrushSolid(brush.solid, brush.rate);
+        canvas->getScribble().setTargetAlphaTestValue(brush.targetAlphaTest);
+        strokeAcross();
+        renderer().setDrawsWhole(false);
+        return canvas->getCanvas()->readImage();
+    };
+    for (const Case& brush : {Case{BrushType::Replace, true, 1, 0},
+                              {BrushType::Replace, false, 0.5f, 0},
+                              {BrushType::Replace, false, 1, 0},
+                              {BrushType::Replace, true, 1, 0.5f},
+                              {BrushType::Over, true, 0.05f, 0},
+                              {BrushType::Over, false, 0.5f, 0},
+                              {BrushType::BuildUp, true, 1, 0},
+                              {BrushType::BuildUp, false, 1, 0},
+                              {BrushType::BuildUp, false, 0.5f, 0},
+                              {BrushType::Erase, false, 1, 0},
+                              {BrushType::Erase, true, 1, 0},
+                              {BrushType::Clear, true, 1, 0}}) {
+        const Ref<Image> cut = paint(brush, false);
+        const Ref<Image> whole = paint(brush, true);
+        EXPECT_TRUE(std::ranges::equal(cut->getPixels(), whole->getPixels()))
+            << static_cast<int>(brush.type) << " solid " << brush.solid << " rate " << brush.rate
+            << " alpha test " << brush.targetAlphaTest;
+    }
 }
 
 TEST_F(ScribbleTest, FadingAwayTwiceOverLeavesAnEmptyCanvasThatPaintsInFullColourAgain) {
