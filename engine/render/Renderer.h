@@ -46,8 +46,8 @@ public:
     /// Whether every frame is drawn whole, the reference that the cuts are compared with pixel
     /// for pixel: nothing found unchanged, hidden or transparent is left out, no picture is kept
     /// between frames or drawn ahead, a clipping node's children are drawn with no box round its
-    /// stencil's shape, and a saved picture keeps all of its texels. Set at the start where the
-    /// environment has SALON_DRAW_WHOLE=1.
+    /// stencil's shape, a dab is drawn over all of its brush, and a saved picture keeps all of its
+    /// texels. Set at the start where the environment has SALON_DRAW_WHOLE=1.
     bool drawsWhole() const { return drawsWhole_; }
     void setDrawsWhole(bool whole) { drawsWhole_ = whole; }
     /// Only in the drawing of `drawScreen`: what the frames to come will draw is what this one has
