@@ -5,6 +5,7 @@
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/audio/Audio.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/services/AdsManager.h"
 #include "framework/services/TQVisibleRect.h"
@@ -43,8 +44,12 @@ bool AppDelegate::onLaunch() {
     // The first screens' pictures all at once, so that the first frame comes sooner.
     LoadingLayer::preparePictures();
     SceneEnterController::preparePictures(Destination::Splash);
-    // Its base keeps it, and so its pictures, ready for the first loading screen.
-    LoadingLayer::create();
+    // Its base keeps it, and so its pictures, ready for the first loading screen. That is shown
+    // three seconds on, so its pictures are put in as they are decoded, not in the first frame.
+    {
+        const TextureCache::Batch pictures(TextureCache::Batch::End::PutsInLater);
+        LoadingLayer::create();
+    }
     GameData::getInstance()->initData();
     director().runScene(SceneEnterController::makeScene(Destination::Splash));
     return true;

@@ -71,12 +71,14 @@ std::optional<std::unique_ptr<TexturePixels>> PictureWorkers::take(const std::st
     return job->whole ? std::move(job->pixels) : nullptr;
 }
 
-void PictureWorkers::dropUntaken() {
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.clear();
-    }
-    jobs_.clear();
+void PictureWorkers::dropUntaken(const std::vector<std::string>& kept) {
+    std::erase_if(
+        jobs_, [&](const auto& job) { return std::ranges::find(kept, job.first) == kept.end(); });
+    const std::lock_guard lock(mutex_);
+    std::erase_if(queue_, [this](const std::shared_ptr<Job>& job) {
+        return !job->reader ||
+               std::ranges::none_of(jobs_, [&](const auto& kept) { return kept.second == job; });
+    });
 }
 
 void PictureWorkers::stop() {

@@ -38,9 +38,9 @@ public:
     /// Gives what the allocator keeps free back to the system, after the pictures already asked
     /// for, so that the main thread's frame doesn't wait for it.
     void trimMemory();
-    /// Forgets the pictures that nobody has taken. What a worker is decoding is freed when it has
-    /// done.
-    void dropUntaken();
+    /// Forgets the pictures that nobody has taken but those at the paths kept. What a worker is
+    /// decoding is freed when it has done.
+    void dropUntaken(const std::vector<std::string>& kept = {});
     /// Drops every picture, waits for the workers to finish what they are doing and ends them.
     void stop();
 

@@ -17,14 +17,25 @@ std::size_t decodedBytes(Size size) {
     return decodedBytes(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
+constexpr const char* kFillKey = "fill when decoded";
+
 }  // namespace
 
 Texture* TextureCache::load(const std::string& name) {
     const std::string path = files().resolve(name);
     if (const auto cached = byPath_.find(path); cached != byPath_.end()) return cached->second;
     Ref<Texture> texture;
+    if (const auto prepared = preparedSizes_.find(path);
+        patientBatches_ > 0 && prepared != preparedSizes_.end() && !workers_.isDone(path)) {
+        texture = Texture::makeUnfilled(static_cast<int>(prepared->second.width),
+                                        static_cast<int>(prepared->second.height));
+        preparedSizes_.erase(prepared);
+        unfinished_.push_back({name, path, texture});
+        byPath_[path] = texture;
+        return texture;
+    }
     if (auto prepared = workers_.take(path)) {
-        preparedBytes_.erase(path);
+        preparedSizes_.erase(path);
         if (*prepared) {
             texture = make<Texture>(**prepared);
         } else {
@@ -63,7 +74,7 @@ Texture* TextureCache::keep(const std::string& name, const std::string& path,
 std::size_t TextureCache::getHeldBytes() const {
     std::size_t held = 0;
     for (const auto& [path, texture] : byPath_) held += decodedBytes(texture->getSize());
-    for (const auto& [path, bytes] : preparedBytes_) held += bytes;
+    for (const auto& [path, size] : preparedSizes_) held += decodedBytes(size);
     return held;
 }
 
@@ -71,29 +82,50 @@ bool TextureCache::fitsBudget(int width, int height) const {
     return decodedBytes(width, height) <= kMaxHeldBytes - std::min(kMaxHeldBytes, getHeldBytes());
 }
 
-TextureCache::Batch::Batch() {
+TextureCache::Batch::Batch(End end) : end_(end) {
     ++textures().batches_;
+    if (end_ == End::PutsInLater) ++textures().patientBatches_;
 }
 
 TextureCache::Batch::~Batch() {
-    if (--textures().batches_ == 0) textures().finishBatch();
+    TextureCache& cache = textures();
+    if (end_ == End::PutsInLater) --cache.patientBatches_;
+    if (--cache.batches_ > 0) return;
+    if (end_ == End::PutsInLater) {
+        cache.fillWhenDecoded();
+    } else {
+        cache.finishBatch();
+    }
 }
 
 void TextureCache::finishBatch() {
-    for (Unfinished& picture : std::exchange(unfinished_, {})) {
-        auto pixels = workers_.take(picture.path);
-        if (pixels && *pixels) {
-            picture.texture->fillWith(**pixels);
-        } else {
-            // It keeps its size and shows nothing; the next load reads the file again.
-            picture.texture->unfilled_ = false;
-            reportBadFile(picture.name);
-            if (const auto cached = byPath_.find(picture.path);
-                cached != byPath_.end() && cached->second == picture.texture) {
-                byPath_.erase(cached);
-            }
+    scheduler().unschedule(this, kFillKey);
+    for (Unfinished& picture : std::exchange(unfinished_, {})) fill(picture, true);
+}
+
+void TextureCache::fillWhenDecoded() {
+    if (unfinished_.empty()) return;
+    scheduler().schedule(this, kFillKey, 0, [this](float) {
+        std::erase_if(unfinished_, [this](Unfinished& picture) { return fill(picture, false); });
+        if (unfinished_.empty()) scheduler().unschedule(this, kFillKey);
+    });
+}
+
+bool TextureCache::fill(Unfinished& picture, bool waits) {
+    if (!waits && !workers_.isDone(picture.path)) return false;
+    auto pixels = workers_.take(picture.path);
+    if (pixels && *pixels) {
+        picture.texture->fillWith(**pixels);
+    } else {
+        // It keeps its size and shows nothing; the next load reads the file again.
+        picture.texture->unfilled_ = false;
+        reportBadFile(picture.name);
+        if (const auto cached = byPath_.find(picture.path);
+            cached != byPath_.end() && cached->second == picture.texture) {
+            byPath_.erase(cached);
         }
     }
+    return true;
 }
 
 void TextureCache::prepare(const std::vector<std::string>& names) {
@@ -104,7 +136,8 @@ void TextureCache::prepare(const std::vector<std::string>& names) {
         // What doesn't fit is left for `load` to refuse.
         auto reader = PictureReader::openQuietly(path);
         if (!reader || !fitsBudget(reader->getWidth(), reader->getHeight())) continue;
-        preparedBytes_[path] = decodedBytes(reader->getWidth(), reader->getHeight());
+        preparedSizes_[path] = {static_cast<float>(reader->getWidth()),
+                                static_cast<float>(reader->getHeight())};
         preparedOrder_.push_back(path);
         workers_.decode(path, std::move(reader));
     }
@@ -113,12 +146,13 @@ void TextureCache::prepare(const std::vector<std::string>& names) {
 bool TextureCache::makePrepared(std::size_t bytes) {
     std::size_t made = 0;
     std::erase_if(preparedOrder_, [&](const std::string& path) {
-        const auto prepared = preparedBytes_.find(path);
+        const auto prepared = preparedSizes_.find(path);
         // Loaded meanwhile, or dropped.
-        if (prepared == preparedBytes_.end() || !workers_.has(path)) return true;
-        if ((made > 0 && made + prepared->second > bytes) || !workers_.isDone(path)) return false;
-        made += prepared->second;
-        preparedBytes_.erase(prepared);
+        if (prepared == preparedSizes_.end() || !workers_.has(path)) return true;
+        const std::size_t size = decodedBytes(prepared->second);
+        if ((made > 0 && made + size > bytes) || !workers_.isDone(path)) return false;
+        made += size;
+        preparedSizes_.erase(prepared);
         if (auto pixels = workers_.take(path); pixels && *pixels) {
             byPath_[path] = make<Texture>(**pixels);
         }
@@ -137,16 +171,20 @@ void TextureCache::loadLater(const std::string& name, std::function<void(Texture
 }
 
 void TextureCache::clear() {
+    scheduler().unschedule(this, kFillKey);
     unfinished_.clear();
-    preparedBytes_.clear();
+    preparedSizes_.clear();
     preparedOrder_.clear();
     workers_.stop();
     byPath_.clear();
 }
 
 void TextureCache::dropUnused() {
-    workers_.dropUntaken();
-    preparedBytes_.clear();
+    // What a batch has loaded is still to be put in.
+    std::vector<std::string> loaded;
+    for (const Unfinished& picture : unfinished_) loaded.push_back(picture.path);
+    workers_.dropUntaken(loaded);
+    preparedSizes_.clear();
     preparedOrder_.clear();
     std::erase_if(byPath_,
                   [](const auto& entry) { return entry.second->getReferenceCount() == 1; });

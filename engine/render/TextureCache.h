@@ -24,10 +24,22 @@ public:
     /// for their sizes until it is first drawn.
     class Batch {
     public:
-        Batch();
+        enum class End {
+            /// Puts in every picture, waiting for those still decoded.
+            Waits,
+            /// Waits for none: a picture is put in at the first step at which it is decoded, or
+            /// as soon as anything draws it or asks what it shows. Nor does `load` wait for a
+            /// prepared picture that is still being decoded: it is made at its size too. For what
+            /// is made well before it is shown, as the loading screen that the launch makes.
+            PutsInLater,
+        };
+        explicit Batch(End end = End::Waits);
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         ~Batch();
+
+    private:
+        End end_;
     };
 
     /// Null, and reported, when the file is missing or damaged. In a batch a picture that opens
@@ -57,23 +69,31 @@ public:
     std::size_t getCount() const { return byPath_.size(); }
 
 private:
-    /// Whether a picture of that size, not yet counted, fits beside those held and prepared.
-    bool fitsBudget(int width, int height) const;
-    Texture* keep(const std::string& name, const std::string& path, Ref<Texture> texture);
-
-    std::unordered_map<std::string, Ref<Texture>> byPath_;
-    /// What each picture being prepared will take.
-    std::unordered_map<std::string, std::size_t> preparedBytes_;
-    /// The paths of the pictures being prepared, in the order they were asked for.
-    std::vector<std::string> preparedOrder_;
-    PictureWorkers workers_;
     struct Unfinished {
         std::string name;
         std::string path;
         Ref<Texture> texture;
     };
+
+    /// Puts in the pixels of a picture loaded in a batch; false, and nothing, while they are still
+    /// decoded, unless it is to wait for them.
+    bool fill(Unfinished& picture, bool waits);
+    /// From the next step on, puts in each picture of the batches as soon as it is decoded.
+    void fillWhenDecoded();
+    /// Whether a picture of that size, not yet counted, fits beside those held and prepared.
+    bool fitsBudget(int width, int height) const;
+    Texture* keep(const std::string& name, const std::string& path, Ref<Texture> texture);
+
+    std::unordered_map<std::string, Ref<Texture>> byPath_;
+    /// The size of each picture being prepared.
+    std::unordered_map<std::string, Size> preparedSizes_;
+    /// The paths of the pictures being prepared, in the order they were asked for.
+    std::vector<std::string> preparedOrder_;
+    PictureWorkers workers_;
     std::vector<Unfinished> unfinished_;
     int batches_ = 0;
+    /// Of them, those that put their pictures in later.
+    int patientBatches_ = 0;
     int waiting_ = 0;
     int requests_ = 0;
 };

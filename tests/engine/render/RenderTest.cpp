@@ -600,6 +600,26 @@ TEST_F(RenderTest, APictureMadeAheadIsWhatLoadingItGivesWithoutDecodingItAgain) 
     expectShades(names, 1);
 }
 
+TEST_F(RenderTest, ABatchThatPutsItsPicturesInLaterLosesNoneToWhatIsDroppedMeanwhile) {
+    const std::vector<std::string> names = writeShades("later", 8, 600, 600);
+    // Half of them named ahead, as the launch names the loading screen's, half read as they load.
+    textures().prepare({names.begin(), names.begin() + 4});
+    std::vector<Ref<Texture>> loaded;
+    {
+        const TextureCache::Batch batch(TextureCache::Batch::End::PutsInLater);
+        for (const std::string& name : names) loaded.emplace_back(textures().load(name));
+    }
+    for (const Ref<Texture>& texture : loaded) EXPECT_EQ(texture->getSize(), (Size{600, 600}));
+    // As the step that starts the first scene does.
+    textures().dropUnused();
+    wait(0.5f);
+    textures().dropUnused();
+    expectShades(names, 1);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        EXPECT_EQ(textures().load(names[index]), loaded[index]);
+    }
+}
+
 TEST_F(RenderTest, PreparedPicturesCanBeDroppedOrStoppedWhileTheyAreDecoded) {
     const std::vector<std::string> names = writeShades("large", 12, 600, 600);
     textures().prepare(names);
