@@ -298,4 +298,97 @@ std::vector<Rect> partsReached(const Rect& rect, std::span<const Rect> boxes, st
     return parts;
 }
 
+std::vector<Rect> exactlyReached(const Rect& rect, std::span<const Rect> boxes,
+                                 std::span<const Rect> holes) {
+    std::vector<Rect> reached;
+    std::vector<Rect> cut;
+    for (const Rect& box : boxes) {
+        if (const Rect part = box.intersection(rect); !part.isEmpty()) reached.push_back(part);
+    }
+    if (reached.empty()) return {};
+    for (const Rect& hole : holes) {
+        if (const Rect part = hole.intersection(rect); !part.isEmpty()) cut.push_back(part);
+    }
+    // Bands between the edges of what reaches and what is cut; in each, the spans along it that
+    // a box reaches and no hole does.
+    std::vector<float> edges;
+    for (const std::vector<Rect>* rects : {&reached, &cut}) {
+        for (const Rect& part : *rects) {
+            edges.push_back(part.minY());
+            edges.push_back(part.maxY());
+        }
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    struct Span {
+        float from;
+        float to;
+        bool operator==(const Span&) const = default;
+    };
+    // The rectangles that cross the band, from the lowest up, and their spans along it, joined
+    // where they meet or overlap.
+    struct Crossing {
+        std::vector<Rect> rects;
+        std::size_t next = 0;
+        std::vector<Rect> crossing;
+
+        explicit Crossing(std::vector<Rect> all) : rects(std::move(all)) {
+            std::ranges::sort(rects, {}, &Rect::minY);
+        }
+        std::vector<Span> spansFrom(float bottom) {
+            std::erase_if(crossing, [&](const Rect& part) { return part.maxY() <= bottom; });
+            for (; next < rects.size() && rects[next].minY() <= bottom; ++next) {
+                crossing.push_back(rects[next]);
+            }
+            std::vector<Span> spans;
+            for (const Rect& part : crossing) spans.push_back({part.minX(), part.maxX()});
+            std::ranges::sort(spans, {}, &Span::from);
+            std::vector<Span> joined;
+            for (const Span& span : spans) {
+                if (!joined.empty() && span.from <= joined.back().to) {
+                    joined.back().to = std::max(joined.back().to, span.to);
+                } else {
+                    joined.push_back(span);
+                }
+            }
+            return joined;
+        }
+    };
+    Crossing reaching(std::move(reached));
+    Crossing holding(std::move(cut));
+    std::vector<Rect> parts;
+    // The spans of the band below, each with its part, which a span over the same columns joins.
+    std::vector<std::pair<Span, std::size_t>> below;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const float bottom = edges[band];
+        const float top = edges[band + 1];
+        const std::vector<Span> holesHere = holding.spansFrom(bottom);
+        std::vector<Span> left;
+        for (const Span& span : reaching.spansFrom(bottom)) {
+            float from = span.from;
+            for (const Span& hole : holesHere) {
+                if (hole.to <= from || hole.from >= span.to) continue;
+                if (hole.from > from) left.push_back({from, hole.from});
+                from = std::max(from, hole.to);
+            }
+            if (from < span.to) left.push_back({from, span.to});
+        }
+        std::vector<std::pair<Span, std::size_t>> here;
+        for (const Span& span : left) {
+            const auto joins = std::ranges::find_if(
+                below, [&](const auto& spanBelow) { return spanBelow.first == span; });
+            if (joins != below.end()) {
+                Rect& part = parts[joins->second];
+                part = Rect::between(part.origin, {span.to, top});
+                here.push_back(*joins);
+            } else {
+                here.emplace_back(span, parts.size());
+                parts.push_back(Rect::between({span.from, bottom}, {span.to, top}));
+            }
+        }
+        below = std::move(here);
+    }
+    return parts;
+}
+
 }  // namespace engine

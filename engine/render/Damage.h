@@ -47,4 +47,10 @@ std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole
 /// of `rect`, or none of it, when they would be more.
 std::vector<Rect> partsReached(const Rect& rect, std::span<const Rect> boxes, std::size_t most);
 
+/// The parts of `rect` that the boxes reach and none of the holes does, exactly, as rectangles
+/// that don't overlap, however many they take: bands between the edges, each a rectangle for each
+/// span along it, joined with the one below where that is over the same columns.
+std::vector<Rect> exactlyReached(const Rect& rect, std::span<const Rect> boxes,
+                                 std::span<const Rect> holes = {});
+
 }  // namespace engine

@@ -118,19 +118,24 @@ bool isSame(const CommandList& first, const Command& one, const CommandList& sec
            std::memcmp(mine.data(), second.verticesOf(other).data(), mine.size_bytes()) == 0;
 }
 
-std::vector<Rect> findDamage(const Rect& whole, const CommandList& before, std::size_t beforeCount,
-                             const CommandList& now, std::size_t nowCount) {
+SequenceDiff diffCommands(const CommandList& before, std::size_t beforeCount,
+                          const CommandList& now, std::size_t nowCount, std::size_t mostEdits) {
     const auto hashes = [](const CommandList& list, std::size_t count) {
         std::vector<std::uint64_t> keys(count);
         for (std::size_t index = 0; index < count; ++index) keys[index] = list.commands[index].hash;
         return keys;
     };
-    const SequenceDiff diff = diffSequences(
+    return diffSequences(
         hashes(before, beforeCount), hashes(now, nowCount),
         [&](std::size_t old, std::size_t next) {
             return isSame(before, before.commands[old], now, now.commands[next]);
         },
-        kMostEdits);
+        mostEdits);
+}
+
+std::vector<Rect> findDamage(const Rect& whole, const CommandList& before, std::size_t beforeCount,
+                             const CommandList& now, std::size_t nowCount) {
+    const SequenceDiff diff = diffCommands(before, beforeCount, now, nowCount, kMostEdits);
     std::vector<Rect> boxes;
     for (std::size_t index = 0; index < beforeCount; ++index) {
         if (diff.removed[index]) boxes.push_back(before.commands[index].damageBox());

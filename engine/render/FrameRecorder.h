@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Visibility.h"
 
@@ -80,6 +81,11 @@ struct CommandList {
 /// Whether the two commands draw the same, each with the vertices of its list.
 bool isSame(const CommandList& first, const Command& one, const CommandList& second,
             const Command& other);
+
+/// Which of the first `beforeCount` commands of `before` and `nowCount` of `now` an edit script of
+/// the fewest steps, and at most `mostEdits`, takes away and puts in (`diffSequences`).
+SequenceDiff diffCommands(const CommandList& before, std::size_t beforeCount,
+                          const CommandList& now, std::size_t nowCount, std::size_t mostEdits);
 
 /// The rectangles that the first `nowCount` commands of `now` change, on a picture of the first
 /// `beforeCount` of `before`: a few that don't overlap and lie in `whole`.

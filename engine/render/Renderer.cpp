@@ -193,15 +193,26 @@ bool Renderer::drawUnderVeil(const RenderTarget& screen, const RenderTarget& pic
 void Renderer::drawDamage(const RenderTarget& screen, const RenderTarget& picture,
                           std::span<const Rect> damage, std::size_t stillCount) {
     CommandList& recorded = recorder_.getRecorded();
-    std::size_t under = still_.use(stillCount);
+    std::size_t under = still_.use(stillCount, screen_.getShown(), recorded);
     const Rect& whole = screen_.getWhole();
     if (const std::size_t wanted = still_.wanted(recorded, whole)) {
         still_.remake(wanted, recorded, screen, whole);
         under = wanted;
     }
+    // The still layers' picture is copied where a command over it reached in the last frame, or
+    // where what it holds changed: elsewhere the kept picture holds it already, and what lies
+    // over it now is drawn onto that.
+    std::vector<Rect> copied;
     if (under) {
-        // Where the damage reaches what the still layers' picture doesn't hold yet, they are
-        // drawn into it first.
+        std::vector<Rect> over = overStillLayers(still_.getShownCount());
+        over.insert(over.end(), still_.getChanged().begin(), still_.getChanged().end());
+        for (const Rect& rect : damage) {
+            const std::vector<Rect> parts = exactlyReached(rect, over);
+            copied.insert(copied.end(), parts.begin(), parts.end());
+        }
+        // Where the damage reaches squares that it doesn't hold yet, the still layers are drawn
+        // into it first: in the squares of just the parts copied they took more draws, each of
+        // which the software renderer holds memory for until the frame is done.
         if (const std::vector<Rect> undrawn = still_.takeUndrawn(damage); !undrawn.empty()) {
             const Vec2 intoPicture = screen.keepsPixels ? -screen.viewport.origin : Vec2{};
             drawInto(still_.getTarget(screen),
@@ -210,47 +221,39 @@ void Renderer::drawDamage(const RenderTarget& screen, const RenderTarget& pictur
     }
     drawInto(picture, [&] {
         const Occlusion hidden = batcher_.place(recorded, damage, {}, under);
-        if (under) copyStillLayers(screen, damage, under, hidden);
+        copyStillLayers(screen, copied, hidden);
         batcher_.drawPlaced(recorded, damage, {});
     });
 }
 
-void Renderer::copyStillLayers(const RenderTarget& screen, std::span<const Rect> damage,
-                               std::size_t under, const Occlusion& hidden) {
-    // Where no command over the picture reaches, in the last frame or in this, the kept picture
-    // holds it already.
+std::vector<Rect> Renderer::overStillLayers(std::size_t shownCount) const {
     std::vector<Rect> over;
-    const CommandList& now = recorder_.getRecorded();
-    for (const CommandList* list : {&screen_.getShown(), &now}) {
-        for (std::size_t index = under; index < list->commands.size(); ++index) {
-            if (const Rect box = list->commands[index].damageBox(); !box.isEmpty()) {
-                over.push_back(box);
-            }
+    const CommandList& shown = screen_.getShown();
+    for (std::size_t index = shownCount; index < shown.commands.size(); ++index) {
+        if (const Rect box = shown.commands[index].damageBox(); !box.isEmpty()) {
+            over.push_back(box);
         }
     }
+    return over;
+}
+
+void Renderer::copyStillLayers(const RenderTarget& screen, std::span<const Rect> copied,
+                               const Occlusion& hidden) {
     // Each piece of the copy is a quad of the picture over just that piece, all of them in one
     // batch: sampled at the texels' centres, it sets each pixel as the picture drawn whole does.
-    // A cut is worth it where it leaves out a square of 32 pixels.
-    constexpr std::size_t kMostPieces = 16;
-    constexpr float kLeastSaving = 32 * 32;
+    // Nor is it copied where what lies over it sets the pixels regardless of it.
     const Transform toPoints = pointsToPixels(batcher_.pass().target).inverse();
     const Size& size = screen.size;
     const Rect texCoords = Batcher::drawsUpsideDown() ? Rect{0, 1, 1, -1} : Rect{0, 0, 1, 1};
-    for (const Rect& rect : damage) {
-        for (const Rect& part : partsReached(rect, over, kMostPieces)) {
-            // Nor where what lies over the picture sets the pixels regardless of it.
-            std::vector<Rect> pieces{part};
-            hidden.cut(pieces, kLeastSaving);
-            for (const Rect& piece : pieces) {
-                const Rect area = toPoints.apply(piece);
-                const Rect sampled{
-                    area.minX() / size.width,
-                    texCoords.minY() + texCoords.size.height * area.minY() / size.height,
-                    area.size.width / size.width,
-                    texCoords.size.height * area.size.height / size.height};
-                drawQuad({still_.getTexture(), kBlendReplace},
-                         makeQuad({}, area, sampled, premultiplied(kWhite, 1)));
-            }
+    for (const Rect& part : copied) {
+        for (const Rect& piece : exactlyReached(part, {&part, 1}, hidden.getRects())) {
+            const Rect area = toPoints.apply(piece);
+            const Rect sampled{area.minX() / size.width,
+                               texCoords.minY() + texCoords.size.height * area.minY() / size.height,
+                               area.size.width / size.width,
+                               texCoords.size.height * area.size.height / size.height};
+            drawQuad({still_.getTexture(), kBlendReplace},
+                     makeQuad({}, area, sampled, premultiplied(kWhite, 1)));
         }
     }
 }

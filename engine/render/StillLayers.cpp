@@ -1,6 +1,7 @@
 #include "engine/render/StillLayers.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/render/Framebuffer.h"
@@ -12,10 +13,27 @@ namespace {
 /// A picture is started only once its commands have stayed still for this many frames, so that
 /// what changes now and then is not drawn into one that is soon dropped.
 constexpr int kFramesStill = 2;
+/// A picture goes on through a change among the commands it holds only once they have stayed the
+/// same for this many frames.
+constexpr int kFramesQuiet = 8;
 
 bool clips(const Command& command) {
     return command.kind == Command::Kind::ClearStencil || command.state.stencilBits ||
            command.state.shapeBit;
+}
+
+bool anyClips(const CommandList& list, std::size_t count) {
+    const auto first = list.commands.begin();
+    return std::any_of(first, first + static_cast<long>(count), clips);
+}
+
+/// Whether the frame starts by clearing all of `whole` to an opaque colour, so that its first
+/// commands drawn anywhere set the same pixels whatever was there.
+bool startsOpaque(const CommandList& recorded, const Rect& whole) {
+    if (recorded.commands.empty()) return false;
+    const Command& first = recorded.commands.front();
+    return first.kind == Command::Kind::Clear && first.clearColor.a == kOpaque &&
+           first.box == whole && !first.state.stencilBits;
 }
 
 }  // namespace
@@ -23,29 +41,64 @@ bool clips(const Command& command) {
 StillLayers::StillLayers() = default;
 StillLayers::~StillLayers() = default;
 
-std::size_t StillLayers::use(std::size_t stillCount) {
-    // The picture holds what no longer lies under the frame. Its memory is kept for the next,
-    // which follows in a few frames: making and letting go of one every few frames left the
-    // allocator holding more.
+std::size_t StillLayers::use(std::size_t stillCount, const CommandList& shown,
+                             const CommandList& recorded) {
+    shownCount_ = count_;
+    changed_.clear();
+    // The picture holds what no longer lies under the frame, unless only a little of it changed.
+    // Its memory is kept for the next, which follows in a few frames: making and letting go of
+    // one every few frames left the allocator holding more.
     if (count_ > stillCount) {
-        count_ = 0;
-        stillFrames_ = 0;
+        // What changes again and again soon is better left out of the picture, which a new one
+        // does a few frames after this is dropped.
+        if (stillCount == 0 || framesUnchanged_ < kFramesQuiet || !carryOver(shown, recorded)) {
+            count_ = 0;
+            stillFrames_ = 0;
+        }
+        framesUnchanged_ = 0;
+    } else if (framesUnchanged_ < kFramesQuiet) {
+        ++framesUnchanged_;
     }
     // The frames are looked at in runs of a few, so that one change under everything doesn't
     // keep the picture from holding more once that has stayed still again.
     if (stillFrames_ == kFramesStill) stillFrames_ = 0;
     still_ = stillFrames_ ? std::min(still_, stillCount) : stillCount;
     ++stillFrames_;
+    checkInvariants(recorded);
     return count_;
 }
 
-std::size_t StillLayers::wanted(const CommandList& recorded, const Rect& whole) const {
-    if (stillFrames_ < kFramesStill || recorded.commands.empty()) return 0;
-    const Command& first = recorded.commands.front();
-    if (first.kind != Command::Kind::Clear || first.clearColor.a != kOpaque || first.box != whole ||
-        first.state.stencilBits) {
-        return 0;
+bool StillLayers::carryOver(const CommandList& shown, const CommandList& recorded) {
+    if (!startsOpaque(recorded, whole_) || shown.commands.size() < count_) return false;
+    const std::size_t frameCount = recorded.commands.size();
+    const SequenceDiff diff =
+        diffCommands(shown, count_, recorded, frameCount, count_ + frameCount);
+    // The commands of the frame up to the one that stands for the last of those the picture
+    // holds that is still there.
+    const auto kept =
+        static_cast<std::size_t>(std::count(diff.removed.begin(), diff.removed.end(), false));
+    std::size_t count = 0;
+    for (std::size_t seen = 0; count < frameCount && seen < kept; ++count) {
+        seen += !diff.added[count];
     }
+    if (kept == 0 || clips(recorded.commands[count - 1]) ||
+        anyClips(recorded, count) != hasStencil_) {
+        return false;
+    }
+    for (std::size_t index = 0; index < count_; ++index) {
+        if (diff.removed[index]) changed_.push_back(shown.commands[index].damageBox());
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        if (diff.added[index]) changed_.push_back(recorded.commands[index].damageBox());
+    }
+    std::erase_if(changed_, [](const Rect& box) { return box.isEmpty(); });
+    forEachSquare(changed_, [&](std::size_t index) { drawn_[index] = false; });
+    count_ = count;
+    return true;
+}
+
+std::size_t StillLayers::wanted(const CommandList& recorded, const Rect& whole) const {
+    if (stillFrames_ < kFramesStill || !startsOpaque(recorded, whole)) return 0;
     // Back to where no clip is open.
     std::size_t count = std::min(still_, recorded.commands.size());
     while (count > 0 && clips(recorded.commands[count - 1])) --count;
@@ -55,8 +108,7 @@ std::size_t StillLayers::wanted(const CommandList& recorded, const Rect& whole) 
 
 void StillLayers::remake(std::size_t count, const CommandList& recorded, const RenderTarget& screen,
                          const Rect& whole) {
-    const auto first = recorded.commands.begin();
-    const bool needsStencil = std::any_of(first, first + static_cast<long>(count), clips);
+    const bool needsStencil = anyClips(recorded, count);
     if (!picture_ || needsStencil != hasStencil_) {
         // The old picture goes first, so that the two are never held at once.
         picture_.reset();
@@ -64,31 +116,40 @@ void StillLayers::remake(std::size_t count, const CommandList& recorded, const R
         hasStencil_ = needsStencil;
     }
     count_ = count;
+    shownCount_ = count;
+    changed_.clear();
     stillFrames_ = 0;
+    framesUnchanged_ = 0;
     whole_ = whole;
     columns_ = static_cast<int>(std::ceil(whole.size.width / kCell));
     rows_ = static_cast<int>(std::ceil(whole.size.height / kCell));
     drawn_.assign(static_cast<std::size_t>(columns_ * rows_), false);
 }
 
-std::vector<Rect> StillLayers::takeUndrawn(std::span<const Rect> rects) {
-    // The squares that the rectangles reach, and of those the ones to draw.
-    std::vector<bool> wanted(drawn_.size());
+template <class Visit>
+void StillLayers::forEachSquare(std::span<const Rect> rects, const Visit& visit) const {
+    const auto cell = [&](float value, float origin) {
+        return static_cast<int>(std::floor((value - origin) / kCell));
+    };
     for (const Rect& rect : rects) {
-        const auto cell = [&](float value, float origin) {
-            return static_cast<int>(std::floor((value - origin) / kCell));
-        };
         const int left = std::max(cell(rect.minX(), whole_.minX()), 0);
         const int right = std::min(cell(rect.maxX() - 1, whole_.minX()), columns_ - 1);
         const int bottom = std::max(cell(rect.minY(), whole_.minY()), 0);
         const int top = std::min(cell(rect.maxY() - 1, whole_.minY()), rows_ - 1);
         for (int row = bottom; row <= top; ++row) {
             for (int column = left; column <= right; ++column) {
-                const auto index = static_cast<std::size_t>(row * columns_ + column);
-                if (!drawn_[index]) wanted[index] = drawn_[index] = true;
+                visit(static_cast<std::size_t>(row * columns_ + column));
             }
         }
     }
+}
+
+std::vector<Rect> StillLayers::takeUndrawn(std::span<const Rect> rects) {
+    // The squares that the rectangles reach, and of those the ones to draw.
+    std::vector<bool> wanted(drawn_.size());
+    forEachSquare(rects, [&](std::size_t index) {
+        if (!drawn_[index]) wanted[index] = drawn_[index] = true;
+    });
     // Runs of squares along each row, and a run over the same columns as the one below it
     // joins that one.
     std::vector<Rect> undrawn;
@@ -136,7 +197,17 @@ Texture* StillLayers::getTexture() const {
 void StillLayers::drop() {
     picture_.reset();
     count_ = 0;
+    shownCount_ = 0;
+    changed_.clear();
     stillFrames_ = 0;
+    framesUnchanged_ = 0;
+}
+
+void StillLayers::checkInvariants([[maybe_unused]] const CommandList& recorded) const {
+    assert(count_ <= recorded.commands.size());
+    assert(!count_ || (picture_ && !clips(recorded.commands[count_ - 1])));
+    assert(!count_ || anyClips(recorded, count_) == hasStencil_);
+    assert(!picture_ || drawn_.size() == static_cast<std::size_t>(columns_ * rows_));
 }
 
 }  // namespace engine

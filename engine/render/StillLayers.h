@@ -12,13 +12,17 @@ namespace engine {
 class Framebuffer;
 
 /// What stays still while a child works: a picture of the screen's first commands, those that
-/// frame after frame have in common. Inside a rectangle that changed, the picture is copied and
-/// only the commands after those it holds are drawn over it: what changed and what lies over it,
-/// not the room, the counter and the girl under it again.
+/// frame after frame have in common. Inside a rectangle that changed, the picture is copied where
+/// the commands after those it holds reached in the last frame, and only those commands are drawn
+/// over it: what changed and what lies over it, not the room, the counter and the girl under it
+/// again.
 ///
 /// The picture is drawn only where it is needed, in squares of `kCell` pixels: a frame first
 /// draws it in the squares of its changed rectangles that it doesn't hold yet. Since it starts by
 /// clearing all of the screen to an opaque colour, drawing it again anywhere sets the same pixels.
+/// A change among the commands it holds, as a cut in the hair under a tool, takes only the squares
+/// that the change reaches out of those it holds, unless what it holds changed only a few frames
+/// before too: then it is dropped, and a new one is made under what changes.
 ///
 /// The picture ends where no clip is open, so that what is drawn over it needs no stencil from
 /// what it holds, and it has a stencil of its own only where its commands clip.
@@ -30,9 +34,18 @@ public:
     ~StillLayers();
 
     /// Before a frame that is drawn only where it changed, whose first `stillCount` commands are
-    /// those of the frame before. Answers how many of its first commands the picture holds, or 0
-    /// where it holds none that stayed still.
-    std::size_t use(std::size_t stillCount);
+    /// those of the frame before, `shown`. Answers how many of its first commands the picture
+    /// holds, or 0 where it holds none that stayed still. Where some of the commands it holds
+    /// changed, after they had stayed the same for a while, it goes on holding the frame's
+    /// commands that stand for them, and is drawn anew, as that is needed, in the squares of the
+    /// changed ones as they were and as they are (`getChanged`).
+    std::size_t use(std::size_t stillCount, const CommandList& shown, const CommandList& recorded);
+    /// How many of the last frame's commands the picture stood for: those over it then are those
+    /// after them.
+    std::size_t getShownCount() const { return shownCount_; }
+    /// The boxes, in the screen's pixels, of the commands that changed among those the picture
+    /// holds, in the last frame and in this.
+    const std::vector<Rect>& getChanged() const { return changed_; }
     /// How many of the frame's first commands a new picture should hold, once some stayed still
     /// for a few frames and they are more than the picture holds; else 0. The frame must start
     /// by clearing all of `whole` to an opaque colour, so that the picture holds all that lies
@@ -52,9 +65,24 @@ public:
     void drop();
 
 private:
+    /// Goes on holding the frame's commands that stand for those the picture holds, those of the
+    /// frame up to the last that is the same as one of them, and marks the squares of those that
+    /// are not as not held. Answers whether it could: not where the frame doesn't start by
+    /// clearing all of the screen, where what it would hold ends inside a clip, or where it would
+    /// need a stencil that the picture lacks, or has one that it doesn't need.
+    bool carryOver(const CommandList& shown, const CommandList& recorded);
+    /// Between frames, in debug builds: the picture holds only commands that lie under no open
+    /// clip, as many as the frame has at most, and its squares are the screen's.
+    void checkInvariants(const CommandList& recorded) const;
+    /// Visits the index of each square that the rectangles reach.
+    template <class Visit>
+    void forEachSquare(std::span<const Rect> rects, const Visit& visit) const;
+
     std::unique_ptr<Framebuffer> picture_;
     bool hasStencil_ = false;
     std::size_t count_ = 0;
+    std::size_t shownCount_ = 0;
+    std::vector<Rect> changed_;
     /// Which squares the picture holds, row by row from the bottom of `whole_`.
     std::vector<bool> drawn_;
     Rect whole_;
@@ -64,6 +92,8 @@ private:
     /// common with the frame before them, and how many frames that was.
     std::size_t still_ = 0;
     int stillFrames_ = 0;
+    /// For how many frames, up to a few, none of the commands that the picture holds changed.
+    int framesUnchanged_ = 0;
 };
 
 }  // namespace engine

@@ -201,6 +201,48 @@ TEST_F(StillLayersTest, AreCopiedWhereTheyAreAndDrawnOnlyWhereTheyWereNot) {
     }
 }
 
+TEST_F(StillLayersTest, GoOnThroughAChangeAmongThemThatDoesntComeAgainSoon) {
+    const double area = areaOf(viewport());
+    // The square where it was, 52 by 52 pixels, copied, and where it is drawn.
+    const double settled = (52 * 52 + 50 * 50) / area;
+    for (const bool keepsPixels : {false, true}) {
+        SCOPED_TRACE(keepsPixels ? "on a window that keeps its pixels" : "into a kept picture");
+        Rgba mark{0, 0, 200, 255};
+        // A mark among the still layers, away from a square that goes to and fro over them.
+        const auto frame = [&](int step) {
+            const float x = 100 + 10 * static_cast<float>(std::abs((step + 6) % 12 - 6));
+            return [this, x, &mark] {
+                square(viewport(), room_);
+                square({500, 700, 40, 40}, mark);
+                square(viewport(), {40, 0, 0, 120});
+                square(viewport(), {0, 40, 0, 120});
+                square({x, 300, 50, 50}, {120, 0, 0, 160});
+            };
+        };
+        shoot(frame(0), keepsPixels);
+        double changing = 0;
+        double afterChange = 0;
+        double changingOften = 0;
+        for (int step = 1; step <= 60; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            // Once the mark changes, and later it changes in every frame.
+            if (step == 20 || step >= 36) mark = {0, static_cast<std::uint8_t>(4 * step), 200, 255};
+            const double drawn = drawnAsIfWhole(frame(step), keepsPixels);
+            if (step == 20) changing = drawn;
+            if (step > 20 && step < 36) afterChange = std::max(afterChange, drawn);
+            if (step > 50) changingOften = std::max(changingOften, drawn);
+        }
+        // The picture is drawn anew in the six squares of the mark, four layers deep, and the
+        // frames after it draw only the square: dropped, the picture would not be there for them.
+        EXPECT_LT(changing, 4 * 6 * 32 * 32 / area + 1.2 * settled);
+        EXPECT_LT(afterChange, 1.2 * settled);
+        // A mark that changes in every frame is left out of the picture, not drawn into it anew
+        // in every frame: the layers over it are drawn over the mark, 42 by 42 pixels, and the
+        // square, 60 by 52, with the picture copied under them.
+        EXPECT_LT(changingOften, 4 * (42 * 42 + 60 * 52) / area);
+    }
+}
+
 TEST_F(StillLayersTest, AreNotCopiedWhereWhatLiesOverThemSetsThePixelsRegardless) {
     const double damage = 112.0 * 102 / areaOf(viewport());
     for (const bool keepsPixels : {false, true}) {
@@ -226,29 +268,69 @@ TEST_F(StillLayersTest, AreNotCopiedWhereWhatLiesOverThemSetsThePixelsRegardless
     }
 }
 
-TEST_F(StillLayersTest, AreCopiedOnlyWhereWhatLiesOverThemReachesNowOrReachedBefore) {
+TEST_F(StillLayersTest, AreCopiedOnlyWhereWhatLiesOverThemReachedBefore) {
     for (const bool keepsPixels : {false, true}) {
         SCOPED_TRACE(keepsPixels ? "on a window that keeps its pixels" : "into a kept picture");
         // Two translucent squares corner to corner, which move together: their damage is one
         // rectangle round both, twice the area that they cover.
-        const auto frame = [&](float x) {
+        const auto pair = [&](float x) {
             return [this, x] {
                 stillLayers()();
                 square({x, 300, 40, 40}, {120, 0, 0, 160});
                 square({x + 40, 340, 40, 40}, {0, 0, 120, 160});
             };
         };
-        shoot(frame(100), keepsPixels);
+        shoot(pair(100), keepsPixels);
         double settled = 0;
         for (int step = 0; step <= 30; ++step) {
             SCOPED_TRACE(testing::Message() << "step " << step);
             const float x = 100 + 4 * static_cast<float>(std::abs((step + 3) % 6 - 3));
-            const double drawn = drawnAsIfWhole(frame(x), keepsPixels);
+            const double drawn = drawnAsIfWhole(pair(x), keepsPixels);
             if (step > 20) settled = std::max(settled, drawn);
         }
-        // Each square where it was and is, 46 by 42 pixels, copied and drawn over, not all of
-        // the rectangle round both, 90 by 82.
-        EXPECT_LT(settled, 1.2 * 4 * 46 * 42 / areaOf(viewport()));
+        // Each square where it was, 42 by 42 pixels, copied, and where it is drawn over, not all
+        // of the rectangle round both, 90 by 82.
+        EXPECT_LT(settled, 1.2 * 2 * (42 * 42 + 40 * 40) / areaOf(viewport()));
+
+        // A square that leaps to and fro between two places: where it goes, the kept picture
+        // holds the still layers already, and only where it left are they copied.
+        const auto leaping = [&](int step) {
+            return [this, step] {
+                stillLayers()();
+                square({step % 2 ? 400.0f : 100.0f, 300, 50, 50}, {120, 0, 0, 160});
+            };
+        };
+        settled = 0;
+        for (int step = 0; step <= 12; ++step) {
+            SCOPED_TRACE(testing::Message() << "leap " << step);
+            const double drawn = drawnAsIfWhole(leaping(step), keepsPixels);
+            if (step > 8) settled = std::max(settled, drawn);
+        }
+        EXPECT_LT(settled, 1.2 * (52 * 52 + 50 * 50) / areaOf(viewport()));
+
+        // Many small squares in one rectangle of damage, each copied over just where it was.
+        const auto swarm = [&](float shift) {
+            return [this, shift] {
+                stillLayers()();
+                for (int row = 0; row < 5; ++row) {
+                    for (int column = 0; column < 5; ++column) {
+                        square({100 + shift + 16.0f * static_cast<float>(column),
+                                500 + 16.0f * static_cast<float>(row), 8, 8},
+                               {0, 90, 0, 160});
+                    }
+                }
+            };
+        };
+        settled = 0;
+        for (int step = 0; step <= 12; ++step) {
+            SCOPED_TRACE(testing::Message() << "swarm " << step);
+            const double drawn =
+                drawnAsIfWhole(swarm(2.0f * static_cast<float>(step % 2)), keepsPixels);
+            if (step > 8) settled = std::max(settled, drawn);
+        }
+        // Twenty-five squares of 10 by 10 pixels copied and of 8 by 8 drawn, not the 82 by 82
+        // round them.
+        EXPECT_LT(settled, 1.2 * 25 * (10 * 10 + 8 * 8) / areaOf(viewport()));
     }
 }
 

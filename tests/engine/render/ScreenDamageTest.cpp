@@ -95,6 +95,42 @@ TEST(ScreenDamageTest, DamageIsAFewRectanglesThatDontOverlap) {
                     scattered(40, {0, 0, 600, 920}));
 }
 
+TEST(ScreenDamageTest, ThePartsReachedAreExactlyWhatTheBoxesReachAndNoHoleDoes) {
+    const Rect rect{20, 30, 200, 150};
+    // Far more boxes than a few rectangles could hold, and holes over some of them, lying across
+    // the rectangle's edges too.
+    const std::vector<Rect> boxes = scattered(120, {0, 0, 240, 200});
+    std::vector<Rect> holes;
+    for (const Rect& box : scattered(15, {5, 10, 230, 190})) {
+        holes.push_back({box.origin, {box.size.width * 2, box.size.height * 3}});
+    }
+    for (const bool withHoles : {false, true}) {
+        SCOPED_TRACE(withHoles ? "with holes" : "without holes");
+        const std::span<const Rect> cut =
+            withHoles ? std::span<const Rect>(holes) : std::span<const Rect>();
+        const std::vector<Rect> parts = exactlyReached(rect, boxes, cut);
+        const auto inAny = [](std::span<const Rect> rects, Vec2 centre) {
+            return std::ranges::count_if(rects, [&](const Rect& one) {
+                return centre.x > one.minX() && centre.x < one.maxX() && centre.y > one.minY() &&
+                       centre.y < one.maxY();
+            });
+        };
+        long wrong = 0;
+        for (float y = 0.5f; y < 200; ++y) {
+            for (float x = 0.5f; x < 240; ++x) {
+                const Vec2 centre{x, y};
+                const bool wanted =
+                    inAny({&rect, 1}, centre) && inAny(boxes, centre) && !inAny(cut, centre);
+                wrong += inAny(parts, centre) != (wanted ? 1 : 0);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_LT(parts.size(), boxes.size() * 3);
+    }
+    EXPECT_TRUE(exactlyReached(rect, {}).empty());
+    EXPECT_EQ(exactlyReached(rect, std::vector<Rect>{{0, 0, 640, 960}}), std::vector<Rect>{rect});
+}
+
 TEST(ScreenDamageTest, ThousandsOfBoxesAreDamagedAsOneRoundThemAndLongDiffsAsAChange) {
     const Rect whole{0, 0, 640, 960};
     // Below the most boxes, they are gathered as ever; past it, one box holds them all, or the
