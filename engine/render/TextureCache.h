@@ -64,6 +64,8 @@ public:
     /// Frees the textures that nothing else holds and the prepared pictures that nobody has
     /// loaded, and has a worker hand the memory back to the system.
     void dropUnused();
+    /// Has a worker hand the allocator's free memory back to the system.
+    void trimMemory() { workers_.trimMemory(); }
     /// Also ends the threads that prepare pictures.
     void clear();
     std::size_t getCount() const { return byPath_.size(); }

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/scene/RenderTexture.h"
@@ -170,6 +171,9 @@ void MakeUpLayer::saveNext() {
     unsaved_.pop_front();
     if (unsaved_.empty()) unschedule(kSavingKey);
     picture.keep(drawBones(picture.bones, unsavedOrigin_.x, unsavedOrigin_.y));
+    // What a save took for a moment goes back to the system beside the next frame: saves a frame
+    // apart otherwise each left a few megabytes that the next didn't find again.
+    textures().trimMemory();
 }
 
 Sprite* MakeUpLayer::drawBones(const BoneNames& bones, float dx, float y) const {
