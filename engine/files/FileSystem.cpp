@@ -58,6 +58,23 @@ std::string asFolder(const std::string& folder) {
 
 }  // namespace
 
+std::string lexicallyNormal(const std::string& path) {
+    // Only a doubled slash, or a "." or ".." between slashes or at an end, is taken out; a path
+    // with neither, as nearly every one that a picture or a layout is found at, stays as it is.
+    const auto isDots = [&](std::size_t start, std::size_t end) {
+        const std::size_t length = end - start;
+        return (length == 1 || length == 2) && path.compare(start, length, "..", length) == 0;
+    };
+    bool plain = !path.empty();
+    for (std::size_t start = 0; plain && start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        // An empty element is a doubled slash, or a closing one; a leading one is the root.
+        if ((slash == start && start > 0) || isDots(start, slash)) plain = false;
+        start = slash + 1;
+    }
+    return plain ? path : fs::path(path).lexically_normal().string();
+}
+
 void FileSystem::setPackageRoot(const std::string& folder) {
     root_ = asFolder(folder);
 }
@@ -76,7 +93,7 @@ std::vector<std::string> FileSystem::candidates(const std::string& name) const {
 std::string FileSystem::resolve(const std::string& name) const {
     std::error_code error;
     for (const std::string& path : candidates(name)) {
-        if (fs::is_regular_file(path, error)) return fs::path(path).lexically_normal().string();
+        if (fs::is_regular_file(path, error)) return lexicallyNormal(path);
     }
     return {};
 }

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// What `std::filesystem::path::lexically_normal` makes of the path, found without building one
+/// where there is nothing to take out.
+std::string lexicallyNormal(const std::string& path);
+
 /// Finds and reads the files of the asset package, and knows where the game may write.
 class FileSystem {
 public:

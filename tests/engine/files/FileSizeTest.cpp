@@ -131,4 +131,32 @@ TEST_F(FileSizeTest, CountsBeyondOursAreCutOrRefusedByName) {
     EXPECT_THAT(missingFiles, ElementsAre("nodes.csb", "values.csb", "rows.csv"));
 }
 
+TEST(PathTest, APathIsMadeNormalAsTheStandardLibraryMakesIt) {
+    for (const std::string path : {"/package/content/hair.png",
+                                   "package/hair.png",
+                                   "hair.png",
+                                   "/",
+                                   "",
+                                   ".",
+                                   "..",
+                                   "./hair.png",
+                                   "../hair.png",
+                                   "/package//hair.png",
+                                   "/package/./hair.png",
+                                   "/package/tools/../hair.png",
+                                   "/package/hair/",
+                                   "/package/hair/.",
+                                   "/package/hair/..",
+                                   "//package/hair.png",
+                                   "/package/.hidden/hair.png",
+                                   "/package/...",
+                                   "/package/..png",
+                                   "/package/a./b",
+                                   "/../hair.png",
+                                   "a/b/../../..",
+                                   "/package/hair.png/"}) {
+        EXPECT_EQ(lexicallyNormal(path), fs::path(path).lexically_normal().string()) << path;
+    }
+}
+
 }  // namespace
