@@ -278,26 +278,6 @@ std::vector<Rect> gatherDamage(const std::vector<Rect>& boxes, const Rect& whole
     return rects;
 }
 
-std::vector<Rect> partsReached(const Rect& rect, std::span<const Rect> boxes, std::size_t most) {
-    std::vector<Rect> parts;
-    std::vector<Rect> pieces;
-    std::vector<Rect> outside;
-    for (const Rect& box : boxes) {
-        const Rect part = box.intersection(rect);
-        if (part.isEmpty()) continue;
-        // Only what the parts so far don't hold yet.
-        pieces = {part};
-        for (const Rect& held : parts) {
-            outside.clear();
-            for (const Rect& piece : pieces) subtract(piece, held, outside);
-            pieces.swap(outside);
-        }
-        parts.insert(parts.end(), pieces.begin(), pieces.end());
-        if (parts.size() > most) return {rect};
-    }
-    return parts;
-}
-
 std::vector<Rect> exactlyReached(const Rect& rect, std::span<const Rect> boxes,
                                  std::span<const Rect> holes) {
     std::vector<Rect> reached;
@@ -388,6 +368,12 @@ std::vector<Rect> exactlyReached(const Rect& rect, std::span<const Rect> boxes,
         }
         below = std::move(here);
     }
+    return parts;
+}
+
+std::vector<Rect> partsReached(const Rect& rect, std::span<const Rect> boxes, std::size_t most) {
+    std::vector<Rect> parts = exactlyReached(rect, boxes);
+    if (parts.size() > most) return {rect};
     return parts;
 }
 
