@@ -41,9 +41,10 @@ bool AppDelegate::onLaunch() {
         AdsManager::getInstance()->preloadAds(kind);
     }
     files().setSearchPaths({"ui", "content", "studio", "sound", "particle"});
-    // The first screens' pictures all at once, so that the first frame comes sooner.
-    LoadingLayer::preparePictures();
+    // The first screens' pictures all at once, so that the first frame comes sooner; the splash's
+    // first, since the first frame waits for it.
     SceneEnterController::preparePictures(Destination::Splash);
+    LoadingLayer::preparePictures();
     // Its base keeps it, and so its pictures, ready for the first loading screen. That is shown
     // three seconds on, so its pictures are put in as they are decoded, not in the first frame.
     {

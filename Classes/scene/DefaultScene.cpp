@@ -4,6 +4,8 @@
 
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "framework/layers/Backdrop.h"
@@ -34,6 +36,18 @@ constexpr std::array kSheets{
     Sheet{"content/default/right2.png", 3, 6, 18, {510, 441}},
 };
 
+/// The first frame draws the splash's picture over the whole screen, and the software renderer
+/// first builds the code for drawing a picture so, 5 to 7 ms. That is built now, while a worker is
+/// still decoding the picture, which loading it then waits for: a stand-in, opaque as the picture
+/// is, drawn as a backdrop draws it. What the code does depends on how a picture is drawn, not on
+/// its size or what it shows.
+void warmUpDrawing() {
+    Ref<Sprite> standIn =
+        Sprite::create({make<Texture>(Image(1, 1, premultiplied(kBlack, 1))), {{}, {1, 1}}});
+    standIn->setAnchor({});
+    renderer().warmUp([&] { standIn->render({renderer()}); });
+}
+
 void enterTitle() {
     SceneEnterController::getInstance()->enterHomeSceneWithCrossPromo();
 }
@@ -55,6 +69,7 @@ void DefaultScene::preparePictures() {
 }
 
 bool DefaultScene::init() {
+    warmUpDrawing();
     addChild(Backdrop::create(kSplash));
     run(after(kSplashSeconds, enterTitle));
     run(after(kSplashSeconds / 2, Texture::prepareMipmaps));

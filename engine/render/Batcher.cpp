@@ -158,14 +158,14 @@ void Batcher::copyWindow(const RenderTarget& window, const RenderTarget& target)
     glBindFramebuffer(kReadFramebuffer, target.framebuffer);
 }
 
-void Batcher::push(const RenderTarget& target) {
+void Batcher::push(const RenderTarget& target, bool waitsForLast) {
     flush();
     // The software renderer starts a frame of its own whenever one is asked for while the last is
     // still being drawn, and each keeps its memory for draws, and a hold on every texture that they
     // read, until it happens to be used again: a busy moment left tens of megabytes behind, and
     // released pictures on the card, differently from one run to the next. So a pass waits for the
     // one before to be done, and is handed over as soon as it has been given.
-    glFinish();
+    if (waitsForLast) glFinish();
     passes_.push_back({target, {target.viewport}});
 }
 

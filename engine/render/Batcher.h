@@ -35,7 +35,9 @@ public:
     void copyWindow(const RenderTarget& window, const RenderTarget& target);
 
     /// Starts drawing into the target, with all of it shown; `apply` sends the state to the card.
-    void push(const RenderTarget& target);
+    /// It first waits for the card to be done with the passes before, unless told not to, which
+    /// only a pass that draws next to nothing should be.
+    void push(const RenderTarget& target, bool waitsForLast = true);
     /// Sends what waits, and goes back to the target drawn into before.
     void pop();
     bool isDrawing() const { return !passes_.empty(); }

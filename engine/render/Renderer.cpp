@@ -27,6 +27,17 @@ Renderer::~Renderer() = default;
 
 void Renderer::start() {
     ready_ = true;
+    // Made before anything else is given to the card, since making it waits for the card.
+    warmTarget_ = std::make_unique<Framebuffer>(1, 1, false);
+    // The window's buffers are new, and the software renderer's threads fault their pages in as
+    // they first draw there, all of them at once over the same pages: at 1080x1920 that took
+    // 35 ms of the first frame with fifteen threads, 5 with four. Cleared now, they are faulted in
+    // while the program goes on starting. The first frame draws all that it shows anyway.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFlush();
     batcher_.start();
 }
 
@@ -34,6 +45,7 @@ void Renderer::shutDown() {
     recorder_.clear();
     still_.drop();
     screen_.clear();
+    warmTarget_.reset();
     batcher_.shutDown();
     ready_ = false;
 }
@@ -42,7 +54,16 @@ void Renderer::drawInto(const RenderTarget& target, const Drawing& drawing) {
     // What the screen has recorded so far may show this target, as it is now. So may what it has
     // drawn ahead, which is then given up.
     if (records()) stopRecording();
-    batcher_.push(target);
+    drawPass(target, drawing, true);
+}
+
+void Renderer::warmUp(const Drawing& drawing) {
+    if (!warmTarget_ || batcher_.isDrawing()) return;
+    drawPass(warmTarget_->getTarget(), drawing, false);
+}
+
+void Renderer::drawPass(const RenderTarget& target, const Drawing& drawing, bool waitsForLast) {
+    batcher_.push(target, waitsForLast);
     if (!records()) batcher_.apply();
     drawing();
     drawPutOff();

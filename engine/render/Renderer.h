@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -14,6 +15,7 @@
 
 namespace engine {
 
+class Framebuffer;
 class Image;
 
 /// The one way to the graphics card. Triangles that follow each other with the same material are
@@ -37,6 +39,12 @@ public:
 
     /// All of the drawing has reached the target when this returns.
     void drawInto(const RenderTarget& target, const Drawing& drawing);
+    /// Outside `drawInto`: the software renderer builds code for each way of drawing the first
+    /// time it draws so, several milliseconds, in whatever frame that is. This has it build what
+    /// the drawing takes now, at a moment when the main thread would otherwise wait: the drawing
+    /// goes into a picture of a pixel of the renderer's own, without waiting for what the card
+    /// is still drawing. What is drawn there is never shown.
+    void warmUp(const Drawing& drawing);
     /// Draws a frame on the screen, which is the window's framebuffer, and shows it there between
     /// black bars. The picture is the same as `drawInto` would give, but only what has changed
     /// since the last frame is rasterised again.
@@ -103,6 +111,9 @@ private:
                 std::span<const std::uint16_t> indices = {});
     /// Draws what has been recorded of the frame so far, and the rest at once as it comes.
     void stopRecording();
+    /// `drawInto` but for what the screen has recorded, first waiting for the passes before or
+    /// not.
+    void drawPass(const RenderTarget& target, const Drawing& drawing, bool waitsForLast);
     /// Draws the triangles once in each of the shape clip's areas that they reach.
     void drawInShapeClip(const Material& material, std::span<const Vertex> vertices,
                          std::span<const std::uint16_t> indices, const Rect& box);
@@ -149,6 +160,8 @@ private:
     void clearStencil();
 
     bool ready_ = false;
+    /// What `warmUp` draws into.
+    std::unique_ptr<Framebuffer> warmTarget_;
     bool drawsWhole_ = false;
     Batcher batcher_;
     FrameRecorder recorder_;

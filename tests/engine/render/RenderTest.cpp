@@ -103,6 +103,21 @@ TEST_F(RenderTest, ASpriteCutToItsPatchesSetsEveryPixelAsDrawnWhole) {
     }
 }
 
+TEST_F(RenderTest, AWarmUpDrawsNowhereThatIsShownAndWhatItDrewDrawsAsBefore) {
+    Sprite* sprite = show(corners({300, 300}));
+    const Ref<Image> before = capture();
+    // Over all of its target, in the sprite's way and in another.
+    renderer().warmUp([&] {
+        sprite->render({renderer()});
+        renderer().drawQuad({.blend = kBlendReplace},
+                            makeQuad({}, {{-1000, -1000}, {3000, 3000}}, {}, kGreen));
+    });
+    // Nothing changed, so the screen keeps what it showed.
+    EXPECT_TRUE(std::ranges::equal(capture()->getPixels(), before->getPixels()));
+    renderer().forgetScreen();
+    EXPECT_TRUE(std::ranges::equal(capture()->getPixels(), before->getPixels()));
+}
+
 TEST_F(RenderTest, APictureWithNothingToShowKeepsItsSizeButNoTexels) {
     Image clear(300, 100);
     writePicture("clear.png", clear);
