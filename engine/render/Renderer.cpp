@@ -30,9 +30,10 @@ void Renderer::start() {
     // Made before anything else is given to the card, since making it waits for the card.
     warmTarget_ = std::make_unique<Framebuffer>(1, 1, false);
     // The window's buffers are new, and the software renderer's threads fault their pages in as
-    // they first draw there, all of them at once over the same pages: at 1080x1920 that took
-    // 35 ms of the first frame with fifteen threads, 5 with four. Cleared now, they are faulted in
-    // while the program goes on starting. The first frame draws all that it shows anyway.
+    // they first draw there, all of them at once over the same pages: at 1080x1920 that takes 33
+    // to 43 ms with fifteen threads, 5 with four, and it had been in the first frame. Cleared now,
+    // they are faulted in while the program goes on starting. The first frame draws all that it
+    // shows anyway.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
