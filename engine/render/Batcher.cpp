@@ -225,15 +225,15 @@ void Batcher::add(const Material& material, std::span<const Vertex> vertices,
 }
 
 void Batcher::replay(CommandList& list, std::span<const Rect> rects, Vec2 offset, std::size_t from,
-                     std::size_t to) {
-    place(list, rects, offset, from, to);
+                     std::size_t to, const std::vector<bool>& left) {
+    place(list, rects, offset, from, to, left);
     drawPlaced(list, rects, offset);
 }
 
 Occlusion Batcher::place(CommandList& list, std::span<const Rect> rects, Vec2 offset,
-                         std::size_t from, std::size_t to) {
+                         std::size_t from, std::size_t to, const std::vector<bool>& left) {
     return placeCommands(list, rects, Transform::moved(-offset) * pointsToPixels(pass().target),
-                         from, std::min(to, list.commands.size()));
+                         from, std::min(to, list.commands.size()), left);
 }
 
 void Batcher::drawPlaced(const CommandList& list, std::span<const Rect> rects, Vec2 offset) {

@@ -52,15 +52,18 @@ public:
     /// Batches the triangles that the indices pick from the vertices, and counts their pixels.
     void add(const Material& material, std::span<const Vertex> vertices,
              std::span<const std::uint16_t> indices);
-    /// Draws the commands from `from` to `to`, all of them by default, inside each of the
-    /// rectangles, which are moved by the offset on the target, as the commands are.
+    /// Draws the commands from `from` to `to`, all of them by default, but those that `left`
+    /// marks, inside each of the rectangles, which are moved by the offset on the target, as the
+    /// commands are.
     void replay(CommandList& list, std::span<const Rect> rects, Vec2 offset, std::size_t from = 0,
-                std::size_t to = std::numeric_limits<std::size_t>::max());
+                std::size_t to = std::numeric_limits<std::size_t>::max(),
+                const std::vector<bool>& left = {});
     /// The two halves of `replay`: where each command is to be drawn, less what later ones hide,
     /// which answers what all of them hide, in the rectangles' pixels; and then drawing them
     /// there.
     Occlusion place(CommandList& list, std::span<const Rect> rects, Vec2 offset,
-                    std::size_t from = 0, std::size_t to = std::numeric_limits<std::size_t>::max());
+                    std::size_t from = 0, std::size_t to = std::numeric_limits<std::size_t>::max(),
+                    const std::vector<bool>& left = {});
     void drawPlaced(const CommandList& list, std::span<const Rect> rects, Vec2 offset);
     void clearColour(Rgba color);
     void clearStencil();

@@ -156,11 +156,11 @@ std::size_t commonStart(const CommandList& first, const CommandList& second) {
 }
 
 Occlusion placeCommands(CommandList& list, std::span<const Rect> rects, const Transform& toPixels,
-                        std::size_t from, std::size_t to) {
+                        std::size_t from, std::size_t to, const std::vector<bool>& left) {
     for (std::size_t index = 0; index < list.commands.size(); ++index) {
         Command& command = list.commands[index];
         command.drawnIn.clear();
-        if (index < from || index >= to) continue;
+        if (index < from || index >= to || (index < left.size() && left[index])) continue;
         for (const Rect& rect : rects) {
             if (!rect.intersection(command.box).isEmpty()) command.drawnIn.push_back(rect);
         }
@@ -169,6 +169,7 @@ Occlusion placeCommands(CommandList& list, std::span<const Rect> rects, const Tr
     const auto first = list.commands.rend() - static_cast<long>(from);
     const auto last = list.commands.rend() - static_cast<long>(to);
     for (auto command = last; command != first; ++command) {
+        if (command->drawnIn.empty()) continue;
         hidden.cut(command->drawnIn);
         // Inside a clip the stencil decides which pixels are set, so only what is drawn outside
         // hides anything. A stencil's clear and shape may be left out too where something later

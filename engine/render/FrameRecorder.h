@@ -97,10 +97,10 @@ std::size_t commonStart(const CommandList& first, const CommandList& second);
 
 /// Gives each command from `from` to `to` the rectangles that it is drawn in, those of `rects`
 /// that it reaches, less what later ones set regardless of what lies under them, and the rest
-/// none. `toPixels` takes the vertices to the pixels of the rectangles. Answers what all of them
-/// set regardless of what lies under them, there.
+/// none, as those that `left` marks. `toPixels` takes the vertices to the pixels of the
+/// rectangles. Answers what all of them set regardless of what lies under them, there.
 Occlusion placeCommands(CommandList& list, std::span<const Rect> rects, const Transform& toPixels,
-                        std::size_t from, std::size_t to);
+                        std::size_t from, std::size_t to, const std::vector<bool>& left = {});
 
 /// What the screen's frame records while it is drawn. It records from the start of the frame
 /// until something is drawn into a texture: what the frame has drawn so far may show that texture,

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "engine/render/Damage.h"
@@ -221,12 +222,14 @@ void Renderer::drawDamage(const RenderTarget& screen, const RenderTarget& pictur
         still_.remake(wanted, recorded, screen, whole);
         under = wanted;
     }
-    // The still layers' picture is copied where a command over it reached in the last frame, or
-    // where what it holds changed: elsewhere the kept picture holds it already, and what lies
-    // over it now is drawn onto that.
+    still_.holdOver(screen_.getShown(), recorded);
+    // The still layers' picture is copied where the kept picture may differ from it, or where
+    // what it holds changed: elsewhere the kept picture holds it already, and what lies over it
+    // now is drawn onto that.
     std::vector<Rect> copied;
+    const std::vector<bool>& held = still_.getHeld();
     if (under) {
-        std::vector<Rect> over = overStillLayers(still_.getShownCount());
+        std::vector<Rect> over = still_.getOver();
         over.insert(over.end(), still_.getChanged().begin(), still_.getChanged().end());
         for (const Rect& rect : damage) {
             const std::vector<Rect> parts = exactlyReached(rect, over);
@@ -237,26 +240,19 @@ void Renderer::drawDamage(const RenderTarget& screen, const RenderTarget& pictur
         // which the software renderer holds memory for until the frame is done.
         if (const std::vector<Rect> undrawn = still_.takeUndrawn(damage); !undrawn.empty()) {
             const Vec2 intoPicture = screen.keepsPixels ? -screen.viewport.origin : Vec2{};
-            drawInto(still_.getTarget(screen),
-                     [&] { batcher_.replay(recorded, undrawn, intoPicture, 0, under); });
+            std::vector<bool> notHeld = held;
+            notHeld.flip();
+            drawInto(still_.getTarget(screen), [&] {
+                batcher_.replay(recorded, undrawn, intoPicture, 0, held.size(), notHeld);
+            });
         }
     }
     drawInto(picture, [&] {
-        const Occlusion hidden = batcher_.place(recorded, damage, {}, under);
+        const Occlusion hidden = batcher_.place(recorded, damage, {}, under,
+                                                std::numeric_limits<std::size_t>::max(), held);
         copyStillLayers(screen, copied, hidden);
         batcher_.drawPlaced(recorded, damage, {});
     });
-}
-
-std::vector<Rect> Renderer::overStillLayers(std::size_t shownCount) const {
-    std::vector<Rect> over;
-    const CommandList& shown = screen_.getShown();
-    for (std::size_t index = shownCount; index < shown.commands.size(); ++index) {
-        if (const Rect box = shown.commands[index].damageBox(); !box.isEmpty()) {
-            over.push_back(box);
-        }
-    }
-    return over;
 }
 
 void Renderer::copyStillLayers(const RenderTarget& screen, std::span<const Rect> copied,

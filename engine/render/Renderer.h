@@ -141,9 +141,6 @@ private:
     /// kept, only what lies over it.
     void drawDamage(const RenderTarget& screen, const RenderTarget& picture,
                     std::span<const Rect> damage, std::size_t stillCount);
-    /// The boxes of the last frame's commands after its first `shownCount`, for which the still
-    /// layers' picture stood.
-    std::vector<Rect> overStillLayers(std::size_t shownCount) const;
     /// Copies the still layers' picture into the parts of the damage that are to be drawn anew
     /// over it, but where what lies over it sets the pixels regardless.
     void copyStillLayers(const RenderTarget& screen, std::span<const Rect> copied,

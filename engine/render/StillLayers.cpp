@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Framebuffer.h"
 #include "engine/render/ScreenCache.h"
@@ -36,6 +37,34 @@ bool startsOpaque(const CommandList& recorded, const Rect& whole) {
            first.box == whole && !first.state.stencilBits;
 }
 
+/// A hash of the list's commands in their order.
+std::uint64_t hashOf(const CommandList& list) {
+    std::uint64_t hash = 0xcbf29ce484222325 ^ list.commands.size();
+    for (const Command& command : list.commands) hash = (hash ^ command.hash) * 0x100000001b3;
+    return hash;
+}
+
+/// For each of the new list's commands, the index of the old one that stands for it in an edit
+/// script of the fewest steps, or the old list's size where none does.
+std::vector<std::size_t> matchCommands(const CommandList& before, const CommandList& now) {
+    const std::size_t beforeCount = before.commands.size();
+    const std::size_t nowCount = now.commands.size();
+    const SequenceDiff diff =
+        diffCommands(before, beforeCount, now, nowCount, beforeCount + nowCount);
+    std::vector<std::size_t> match(nowCount, beforeCount);
+    std::size_t old = 0;
+    for (std::size_t index = 0; index < nowCount; ++index) {
+        if (diff.added[index]) continue;
+        while (diff.removed[old]) ++old;
+        match[index] = old++;
+    }
+    return match;
+}
+
+bool overlaps(const Rect& one, const Rect& other) {
+    return !one.intersection(other).isEmpty();
+}
+
 }  // namespace
 
 StillLayers::StillLayers() = default;
@@ -43,8 +72,14 @@ StillLayers::~StillLayers() = default;
 
 std::size_t StillLayers::use(std::size_t stillCount, const CommandList& shown,
                              const CommandList& recorded) {
-    shownCount_ = count_;
     changed_.clear();
+    remade_ = false;
+    // What the picture holds past its first commands is known by the last frame's list alone.
+    if (holdsOver_ && hashOf(shown) != heldList_) {
+        count_ = 0;
+        stillFrames_ = 0;
+        holdsOver_ = false;
+    }
     // The picture holds what no longer lies under the frame, unless only a little of it changed.
     // Its memory is kept for the next, which follows in a few frames: making and letting go of
     // one every few frames left the allocator holding more.
@@ -116,7 +151,8 @@ void StillLayers::remake(std::size_t count, const CommandList& recorded, const R
         hasStencil_ = needsStencil;
     }
     count_ = count;
-    shownCount_ = count;
+    remade_ = true;
+    holdsOver_ = false;
     changed_.clear();
     stillFrames_ = 0;
     framesUnchanged_ = 0;
@@ -124,6 +160,74 @@ void StillLayers::remake(std::size_t count, const CommandList& recorded, const R
     columns_ = static_cast<int>(std::ceil(whole.size.width / kCell));
     rows_ = static_cast<int>(std::ceil(whole.size.height / kCell));
     drawn_.assign(static_cast<std::size_t>(columns_ * rows_), false);
+}
+
+void StillLayers::holdOver(const CommandList& shown, const CommandList& recorded) {
+    const std::size_t count = recorded.commands.size();
+    const std::size_t shownCount = shown.commands.size();
+    const bool knowsShown = heldList_ == hashOf(shown) && quiet_.size() == shownCount;
+    std::vector<bool> heldBefore = std::move(held_);
+    std::vector<std::uint8_t> quietBefore = std::move(quiet_);
+    const std::size_t firstBefore = std::exchange(heldFirst_, count_);
+    if (!knowsShown || heldBefore.size() != shownCount) heldBefore.assign(shownCount, false);
+    if (!knowsShown) quietBefore.assign(shownCount, 0);
+    held_.assign(count_ ? count : 0, false);
+    quiet_.assign(count, 0);
+    over_.clear();
+    heldList_ = hashOf(recorded);
+    if (!count_) return;
+
+    std::fill(held_.begin(), held_.begin() + static_cast<long>(count_), true);
+    const std::vector<std::size_t> match = matchCommands(shown, recorded);
+    // The boxes of what is drawn over the picture so far: a command that one of them reaches
+    // can't be held, since it would come after that one.
+    std::vector<Rect> drawnOver;
+    for (std::size_t index = count_; index < count; ++index) {
+        const Command& command = recorded.commands[index];
+        const Rect box = command.damageBox();
+        const std::size_t was = match[index];
+        const bool keeps = was < shownCount && command.kind == Command::Kind::Draw &&
+                           !clips(command) &&
+                           std::ranges::none_of(
+                               drawnOver, [&](const Rect& under) { return overlaps(under, box); });
+        if (keeps) {
+            quiet_[index] = static_cast<std::uint8_t>(std::min(quietBefore[was] + 1, kFramesQuiet));
+        }
+        held_[index] = quiet_[index] >= kFramesQuiet;
+        holdsOver_ = holdsOver_ || held_[index];
+        if (!held_[index] && !box.isEmpty()) drawnOver.push_back(box);
+    }
+
+    // The kept picture shows the last frame: what the picture holds, but for the commands that
+    // one of the two has and the other lacks. The picture is drawn anew where it holds a command
+    // past its first ones that it didn't, or no longer holds one that it did.
+    std::vector<Rect> changed;
+    std::vector<bool> stillHeld(shownCount);
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t was = match[index];
+        if (!held_[index]) continue;
+        const Rect box = recorded.commands[index].damageBox();
+        if (was == shownCount) {
+            over_.push_back(box);
+            continue;
+        }
+        stillHeld[was] = true;
+        if (index >= count_ && !heldBefore[was]) changed.push_back(box);
+    }
+    for (std::size_t index = 0; index < shownCount; ++index) {
+        if (stillHeld[index]) continue;
+        const Rect box = shown.commands[index].damageBox();
+        over_.push_back(box);
+        if (index >= firstBefore && heldBefore[index]) changed.push_back(box);
+    }
+    std::erase_if(over_, [](const Rect& box) { return box.isEmpty(); });
+    std::erase_if(changed, [](const Rect& box) { return box.isEmpty(); });
+    // A picture made in this frame has no square drawn yet.
+    if (!remade_) {
+        forEachSquare(changed, [&](std::size_t index) { drawn_[index] = false; });
+        changed_.insert(changed_.end(), changed.begin(), changed.end());
+    }
+    checkHeldOver(recorded);
 }
 
 template <class Visit>
@@ -197,10 +301,27 @@ Texture* StillLayers::getTexture() const {
 void StillLayers::drop() {
     picture_.reset();
     count_ = 0;
-    shownCount_ = 0;
     changed_.clear();
+    held_.clear();
+    over_.clear();
+    holdsOver_ = false;
+    quiet_.clear();
     stillFrames_ = 0;
     framesUnchanged_ = 0;
+}
+
+void StillLayers::checkHeldOver([[maybe_unused]] const CommandList& recorded) const {
+#ifndef NDEBUG
+    assert(held_.size() == (count_ ? recorded.commands.size() : 0));
+    for (std::size_t index = count_; index < held_.size(); ++index) {
+        const Command& command = recorded.commands[index];
+        if (!held_[index]) continue;
+        assert(command.kind == Command::Kind::Draw && !clips(command));
+        for (std::size_t under = count_; under < index; ++under) {
+            assert(held_[under] || !overlaps(recorded.commands[under].damageBox(), command.box));
+        }
+    }
+#endif
 }
 
 void StillLayers::checkInvariants([[maybe_unused]] const CommandList& recorded) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -26,6 +27,12 @@ class Framebuffer;
 ///
 /// The picture ends where no clip is open, so that what is drawn over it needs no stencil from
 /// what it holds, and it has a stencil of its own only where its commands clip.
+///
+/// Past those first commands it also holds the draws over them that have stayed the same, outside
+/// any clip, with no command under them that it doesn't hold, for a few frames: the bottles that
+/// pour into the mixing bowl, away from the bubbles rising in it. Its invariant: no command that
+/// the picture doesn't hold comes before one that it holds and reaches that one's box, so that at
+/// every pixel all that it holds comes before all that is drawn over it.
 class StillLayers {
 public:
     static constexpr int kCell = 32;
@@ -40,11 +47,21 @@ public:
     /// commands that stand for them, and is drawn anew, as that is needed, in the squares of the
     /// changed ones as they were and as they are (`getChanged`).
     std::size_t use(std::size_t stillCount, const CommandList& shown, const CommandList& recorded);
-    /// How many of the last frame's commands the picture stood for: those over it then are those
-    /// after them.
-    std::size_t getShownCount() const { return shownCount_; }
+    /// After `use` and `remake`, with the lists of the last frame and of this one: finds which
+    /// of the frame's commands the picture holds besides its first ones, those draws outside any
+    /// clip that have stayed the same for a few frames with nothing under them that it doesn't
+    /// hold, and where the kept picture differs from it.
+    void holdOver(const CommandList& shown, const CommandList& recorded);
+    /// Which of the frame's commands the picture holds, its first ones among them; empty where it
+    /// holds none.
+    const std::vector<bool>& getHeld() const { return held_; }
+    /// The boxes, in the screen's pixels, where the kept picture may differ from this one: those
+    /// of the last frame's commands that it doesn't hold now, and of those it holds that the last
+    /// frame lacked. Elsewhere the last frame showed just what it holds.
+    const std::vector<Rect>& getOver() const { return over_; }
     /// The boxes, in the screen's pixels, of the commands that changed among those the picture
-    /// holds, in the last frame and in this.
+    /// holds, in the last frame and in this, and of those that it holds or lets go past its
+    /// first ones.
     const std::vector<Rect>& getChanged() const { return changed_; }
     /// How many of the frame's first commands a new picture should hold, once some stayed still
     /// for a few frames and they are more than the picture holds; else 0. The frame must start
@@ -72,8 +89,10 @@ private:
     /// need a stencil that the picture lacks, or has one that it doesn't need.
     bool carryOver(const CommandList& shown, const CommandList& recorded);
     /// Between frames, in debug builds: the picture holds only commands that lie under no open
-    /// clip, as many as the frame has at most, and its squares are the screen's.
+    /// clip, as many as the frame has at most, and its squares are the screen's; of those past
+    /// its first ones, none lies under a command before it that it doesn't hold.
     void checkInvariants(const CommandList& recorded) const;
+    void checkHeldOver(const CommandList& recorded) const;
     /// Visits the index of each square that the rectangles reach.
     template <class Visit>
     void forEachSquare(std::span<const Rect> rects, const Visit& visit) const;
@@ -81,7 +100,6 @@ private:
     std::unique_ptr<Framebuffer> picture_;
     bool hasStencil_ = false;
     std::size_t count_ = 0;
-    std::size_t shownCount_ = 0;
     std::vector<Rect> changed_;
     /// Which squares the picture holds, row by row from the bottom of `whole_`.
     std::vector<bool> drawn_;
@@ -94,6 +112,20 @@ private:
     int stillFrames_ = 0;
     /// For how many frames, up to a few, none of the commands that the picture holds changed.
     int framesUnchanged_ = 0;
+    bool remade_ = false;
+    /// How many first commands the picture held when `held_` was found.
+    std::size_t heldFirst_ = 0;
+    /// Which of the frame's commands the picture holds, by index, and where the kept picture may
+    /// differ from it.
+    std::vector<bool> held_;
+    std::vector<Rect> over_;
+    /// Whether the picture holds commands past its first ones.
+    bool holdsOver_ = false;
+    /// For each of the last frame's commands, for how many frames, up to a few, it had stayed the
+    /// same with nothing under it that the picture doesn't hold; and a hash of that frame's list,
+    /// so that these and `held_` are not taken for another's.
+    std::vector<std::uint8_t> quiet_;
+    std::uint64_t heldList_ = 0;
 };
 
 }  // namespace engine

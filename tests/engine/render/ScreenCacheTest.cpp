@@ -334,4 +334,39 @@ TEST_F(StillLayersTest, AreCopiedOnlyWhereWhatLiesOverThemReachedBefore) {
     }
 }
 
+TEST_F(StillLayersTest, HoldWhatStaysStillOverWhatChangesWhereNothingChangesUnderIt) {
+    const double area = areaOf(viewport());
+    for (const bool keepsPixels : {false, true}) {
+        SCOPED_TRACE(keepsPixels ? "on a window that keeps its pixels" : "into a kept picture");
+        // A square that moves, a bottle over the still layers that stays where it is, and a
+        // spark that moves over the bottle; the square goes under the bottle only from `under` on.
+        const auto frame = [&](int step, bool bottle, bool under) {
+            const float x = 100 + 10 * static_cast<float>(std::abs((step + 6) % 12 - 6));
+            const float spark = 410 + 4 * static_cast<float>(step % 4);
+            return [=, this] {
+                stillLayers()();
+                square({under ? x + 260 : x, 300, 50, 50}, {120, 0, 0, 160});
+                if (bottle) square({400, 290, 80, 80}, {0, 0, 120, 160});
+                square({spark, 320, 20, 20}, {120, 120, 0, 160});
+            };
+        };
+        const auto settled = [&](bool bottle, bool under) {
+            shoot(frame(0, bottle, under), keepsPixels);
+            double most = 0;
+            for (int step = 1; step <= 40; ++step) {
+                SCOPED_TRACE(testing::Message() << "step " << step);
+                const double drawn = drawnAsIfWhole(frame(step, bottle, under), keepsPixels);
+                if (step > 30) most = std::max(most, drawn);
+            }
+            return most;
+        };
+        // Held in the picture, the bottle is drawn in no frame's damage: the spark's, 34 by 22
+        // pixels, costs what it costs with no bottle.
+        const double without = settled(false, false);
+        EXPECT_LT(settled(true, false), without + 0.2 * 34 * 22 / area);
+        // Where the square goes under it now and then, every frame is still as drawn whole.
+        settled(true, true);
+    }
+}
+
 }  // namespace
