@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -138,6 +141,71 @@ void subtract(const Rect& from, const Rect& hole, Rects& into) {
     if (common.maxX() < from.maxX()) {
         into.push_back(Rect::between({common.maxX(), common.minY()}, {from.maxX(), common.maxY()}));
     }
+}
+
+/// Rectangles that don't overlap and hold all of the convex quadrilaterals, each given by its four
+/// corners in order round it: bands of rows no higher than `bandHeight`, at most `mostBands` of
+/// them, across the box round them all, and in each band a rectangle for each span that the
+/// quadrilaterals reach there, joined where they meet, or one across all past `mostSpans`, widened
+/// by `margin` on each side. Turned, a quadrilateral fills only part of its box.
+template <class Quads>
+std::vector<Rect> bandsAcross(const Quads& quads, float bandHeight, int mostBands, int mostSpans,
+                              float margin) {
+    if (std::ranges::empty(quads)) return {};
+    Rect box{(*std::ranges::begin(quads))[0], {}};
+    for (const auto& corners : quads) {
+        for (const Vec2& corner : corners) box = box.including(corner);
+    }
+    if (box.size.height <= 0) return {};
+    const int bands =
+        std::clamp(static_cast<int>(std::ceil(box.size.height / bandHeight)), 1, mostBands);
+    const float height = box.size.height / static_cast<float>(bands);
+    std::vector<Rect> areas;
+    for (int band = 0; band < bands; ++band) {
+        const float bottom = box.minY() + height * static_cast<float>(band);
+        const float top = band + 1 == bands ? box.maxY() : bottom + height;
+        // Each quadrilateral's span in the band: that of its corners in the band and of where its
+        // sides cross the band's edges.
+        std::vector<std::pair<float, float>> spans;
+        for (const auto& corners : quads) {
+            std::pair span{std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity()};
+            const auto take = [&](float x) {
+                span = {std::min(span.first, x), std::max(span.second, x)};
+            };
+            for (std::size_t side = 0; side < 4; ++side) {
+                const Vec2 one = corners[side];
+                const Vec2 other = corners[(side + 1) % 4];
+                if (one.y >= bottom && one.y <= top) take(one.x);
+                for (const float edge : {bottom, top}) {
+                    if (one.y == other.y || (edge - one.y) * (edge - other.y) > 0) continue;
+                    take(one.x + (other.x - one.x) * (edge - one.y) / (other.y - one.y));
+                }
+            }
+            if (span.first <= span.second) spans.push_back(span);
+        }
+        std::ranges::sort(spans);
+        std::vector<std::pair<float, float>> joined;
+        for (const auto& span : spans) {
+            if (!joined.empty() && span.first <= joined.back().second + 2 * margin) {
+                joined.back().second = std::max(joined.back().second, span.second);
+            } else {
+                joined.push_back(span);
+            }
+        }
+        if (joined.size() > static_cast<std::size_t>(mostSpans)) {
+            joined = {{joined.front().first, std::ranges::max(joined, {}, [](const auto& span) {
+                                                 return span.second;
+                                             }).second}};
+        }
+        // The first band and the last take in the margin beyond the box too.
+        const float low = band == 0 ? bottom - margin : bottom;
+        const float high = band + 1 == bands ? top + margin : top;
+        for (const auto& [from, to] : joined) {
+            areas.push_back(Rect::between({from - margin, low}, {to + margin, high}));
+        }
+    }
+    return areas;
 }
 
 inline constexpr Vec2 kAnchorCentre{0.5f, 0.5f};

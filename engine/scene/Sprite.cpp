@@ -3,10 +3,18 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
 namespace {
+
+/// A turned sprite is drawn in bands of rows at most this many points high, in at most so many
+/// bands and so many spans in each: each is a draw of its own, and the software renderer holds
+/// memory for every draw of a frame.
+constexpr float kTurnedBand = 8;
+constexpr int kMostTurnedBands = 16;
+constexpr int kMostTurnedSpans = 2;
 
 /// Samples the texture where the larger picture that it is a part of would be sampled. Scaled by
 /// a power of two, and moved by whole texels of the texture, the coordinates are exact, so each
@@ -100,11 +108,20 @@ void Sprite::draw(const DrawContext& context) {
         return;
     }
     // The whole quad is drawn, so that every pixel gets the texture coordinates that it would
-    // get anyway, but only where something may show: inside the box round the bounds, or, when
-    // upright, on the patches.
+    // get anyway, but only where something may show: on the patches, or, when turned, in bands
+    // across them, each as wide as they reach in it.
     std::vector<Rect> areas;
     if (!placement.isUpright()) {
-        if (!bounds.isEmpty()) areas.push_back(placement.apply(bounds));
+        std::vector<std::array<Vec2, 4>> turned;
+        for (const Rect& patch : texture.getCoverage().getPatches()) {
+            const Rect texels = shown(patch);
+            if (texels.isEmpty()) continue;
+            turned.push_back({placement.apply(texels.origin),
+                              placement.apply({texels.maxX(), texels.minY()}),
+                              placement.apply({texels.maxX(), texels.maxY()}),
+                              placement.apply({texels.minX(), texels.maxY()})});
+        }
+        areas = bandsAcross(turned, kTurnedBand, kMostTurnedBands, kMostTurnedSpans, 1);
     } else {
         for (const Rect& patch : texture.getCoverage().getPatches()) {
             const Rect texels = shown(patch);

@@ -103,6 +103,36 @@ TEST_F(RenderTest, ASpriteCutToItsPatchesSetsEveryPixelAsDrawnWhole) {
     }
 }
 
+TEST_F(RenderTest, ATurnedSpriteIsDrawnInBandsAcrossItsPatchesAsIfDrawnWhole) {
+    // Turned, and squashed as a swirl in a bowl is, at angles whose sides cross the bands' edges,
+    // with texture coordinates that land between texels.
+    Sprite* sprite = corners({});
+    Node* holder = Node::create();
+    holder->addChild(sprite);
+    const std::tuple<float, float, float> cases[] = {
+        {30, 1, 1}, {45, 1.37f, 1}, {137, 1, 0.25f}, {200, 0.8f, 0.55f}, {-71.5f, 1.3f, 0.4f}};
+    for (const auto& [angle, scale, squash] : cases) {
+        SCOPED_TRACE(testing::Message() << angle << " " << scale << " " << squash);
+        sprite->setRotation(angle);
+        sprite->setScale(scale);
+        holder->setScale(1, squash);
+        holder->setPosition({150.3f, 150.6f});
+        const auto draw = [&] {
+            RenderTexture* canvas = RenderTexture::create(300, 300);
+            renderer().takePixelCount();
+            canvas->drawNode(*holder);
+            return std::pair{canvas->readImage(), renderer().takePixelCount().total()};
+        };
+        const auto [cut, drawn] = draw();
+        renderer().setDrawsWhole(true);
+        const auto [whole, drawnWhole] = draw();
+        renderer().setDrawsWhole(false);
+        EXPECT_TRUE(std::ranges::equal(cut->getPixels(), whole->getPixels()));
+        // The two blocks at opposite corners, not all of the quad between them.
+        EXPECT_LT(drawn, 0.6 * drawnWhole);
+    }
+}
+
 TEST_F(RenderTest, AWarmUpDrawsNowhereThatIsShownAndWhatItDrewDrawsAsBefore) {
     Sprite* sprite = show(corners({300, 300}));
     const Ref<Image> before = capture();
