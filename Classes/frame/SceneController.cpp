@@ -16,9 +16,10 @@ constexpr const char* kTimerKey = "controller";
 constexpr const char* kPicturesKey = "pictures ahead";
 constexpr float kCheckSeconds = 0.25f;
 /// What the pictures made ahead in one step may hold, so that the loading screen's step stays
-/// short: the shortest wait, a quarter of a second, makes 30 MB of them, most of what a station
-/// loads, and what is left is made as the station is built.
-constexpr std::size_t kPictureBytesPerStep = 2 << 20;
+/// short. The wait that follows the fade into it may be no more than a dozen steps, which make
+/// 48 MB of them, all that the make-up station loads even at 1080x1920: what is left is made as
+/// the station is built, in the frame that also starts its fade.
+constexpr std::size_t kPictureBytesPerStep = 4 << 20;
 constexpr float kWhiteFadeSeconds = 0.5f;
 
 bool isLoadingSceneRunning() {
