@@ -161,9 +161,13 @@ std::vector<Rect> bandsAcross(const Quads& quads, float bandHeight, int mostBand
         std::clamp(static_cast<int>(std::ceil(box.size.height / bandHeight)), 1, mostBands);
     const float height = box.size.height / static_cast<float>(bands);
     std::vector<Rect> areas;
+    // Two bands share an edge to the bit, so that a pixel whose centre lies on it belongs to one
+    // of them: each band starts where the top of the one below, as its rectangles hold it, ends.
+    // A rounding apart, a row between them had been left out of both.
+    float bottom = box.minY();
     for (int band = 0; band < bands; ++band) {
-        const float bottom = box.minY() + height * static_cast<float>(band);
-        const float top = band + 1 == bands ? box.maxY() : bottom + height;
+        const float top =
+            band + 1 == bands ? box.maxY() : box.minY() + height * static_cast<float>(band + 1);
         // Each quadrilateral's span in the band: that of its corners in the band and of where its
         // sides cross the band's edges.
         std::vector<std::pair<float, float>> spans;
@@ -204,6 +208,7 @@ std::vector<Rect> bandsAcross(const Quads& quads, float bandHeight, int mostBand
         for (const auto& [from, to] : joined) {
             areas.push_back(Rect::between({from - margin, low}, {to + margin, high}));
         }
+        bottom = Rect::between({0, low}, {0, high}).maxY();
     }
     return areas;
 }

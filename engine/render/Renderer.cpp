@@ -484,26 +484,29 @@ void Renderer::drawQuadIn(const Material& material, const Quad& quad, std::span<
     PassState state = batcher_.pass().state;
     const Rect outer = state.scissor;
     const Transform toPixels = pointsToPixels(batcher_.pass().target);
-    // The pixels whose centres lie in the area: areas that share a side share none of them.
-    const auto centresIn = [](const Rect& area) {
-        const auto first = [](float edge) { return std::ceil(edge - 0.5f); };
-        const float left = first(area.minX());
-        const float bottom = first(area.minY());
-        return Rect{{left, bottom}, {first(area.maxX()) - left, first(area.maxY()) - bottom}};
-    };
     // On the quad's own edges the rasteriser decides, which rounds them its own way.
     const Rect quadBox = toPixels.apply(boxAround(quad));
-    const auto reachingOut = [&](const Rect& area) {
+    // The pixels whose centres lie in the area: areas that share a side share none of them. Its
+    // edges are taken to pixels one by one, and only whole pixels are made a rectangle again,
+    // so that a side that two areas share lands on the same pixels for both: as an origin and a
+    // size, it came out a rounding apart in each.
+    const auto centresIn = [&](const Rect& area) {
         constexpr float kNear = 0.01f;
-        const float left = area.minX() < quadBox.minX() + kNear ? quadBox.minX() - 1 : area.minX();
-        const float bottom =
-            area.minY() < quadBox.minY() + kNear ? quadBox.minY() - 1 : area.minY();
-        const float right = area.maxX() > quadBox.maxX() - kNear ? quadBox.maxX() + 1 : area.maxX();
-        const float top = area.maxY() > quadBox.maxY() - kNear ? quadBox.maxY() + 1 : area.maxY();
-        return Rect{{left, bottom}, {right - left, top - bottom}};
+        const Vec2 one = toPixels.apply(area.origin);
+        const Vec2 other = toPixels.apply(Vec2{area.maxX(), area.maxY()});
+        float left = std::min(one.x, other.x);
+        float bottom = std::min(one.y, other.y);
+        float right = std::max(one.x, other.x);
+        float top = std::max(one.y, other.y);
+        if (left < quadBox.minX() + kNear) left = quadBox.minX() - 1;
+        if (bottom < quadBox.minY() + kNear) bottom = quadBox.minY() - 1;
+        if (right > quadBox.maxX() - kNear) right = quadBox.maxX() + 1;
+        if (top > quadBox.maxY() - kNear) top = quadBox.maxY() + 1;
+        const auto first = [](float edge) { return std::ceil(edge - 0.5f); };
+        return Rect::between({first(left), first(bottom)}, {first(right), first(top)});
     };
     for (const Rect& area : areas) {
-        state.scissor = centresIn(reachingOut(toPixels.apply(area))).intersection(outer);
+        state.scissor = centresIn(area).intersection(outer);
         if (state.scissor.isEmpty()) continue;
         restrictTo(state);
         drawQuad(material, quad);

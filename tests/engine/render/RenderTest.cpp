@@ -1,3 +1,5 @@
+#include <cmath>
+#include <set>
 #include <thread>
 
 #include "engine/files/FileSystem.h"
@@ -131,6 +133,37 @@ TEST_F(RenderTest, ATurnedSpriteIsDrawnInBandsAcrossItsPatchesAsIfDrawnWhole) {
         // The two blocks at opposite corners, not all of the quad between them.
         EXPECT_LT(drawn, 0.6 * drawnWhole);
     }
+}
+
+TEST(BandsAcross, BandsNextToEachOtherShareTheirEdgeToTheBit) {
+    // A row of pixels whose centre lies on the edge between two bands belongs to one of them only
+    // if both find the same edge: a rounding apart, it was left out of both, a line across the
+    // mixing station's turning arrows.
+    int bandsSeen = 0;
+    for (int turn = 0; turn < 90; ++turn) {
+        for (const float y : {13.7f, 250.3f, 644.55f, 1517.1f}) {
+            const float angle = static_cast<float>(turn) * 0.0713f;
+            const Vec2 along{std::cos(angle) * 181.3f, std::sin(angle) * 181.3f};
+            const Vec2 across{-std::sin(angle) * 97.9f, std::cos(angle) * 97.9f};
+            const Vec2 from{120.35f, y};
+            const std::vector<std::array<Vec2, 4>> quads{
+                {from, from + along, from + along + across, from + across}};
+            const std::vector<Rect> areas = bandsAcross(quads, 8, 16, 2, 1);
+            std::set<float> bottoms;
+            std::set<float> tops;
+            for (const Rect& area : areas) {
+                bottoms.insert(area.minY());
+                tops.insert(area.maxY());
+            }
+            ASSERT_FALSE(areas.empty());
+            // Each band's top is the next one's bottom, past the margin taken in below and above.
+            bottoms.erase(bottoms.begin());
+            tops.erase(std::prev(tops.end()));
+            EXPECT_EQ(tops, bottoms) << turn << " " << y;
+            bandsSeen += static_cast<int>(bottoms.size());
+        }
+    }
+    EXPECT_GT(bandsSeen, 90 * 4 * 8);
 }
 
 TEST_F(RenderTest, AWarmUpDrawsNowhereThatIsShownAndWhatItDrewDrawsAsBefore) {
