@@ -73,6 +73,8 @@ bool DefaultScene::init() {
     addChild(Backdrop::create(kSplash));
     run(after(kSplashSeconds, enterTitle));
     run(after(kSplashSeconds / 2, Texture::prepareMipmaps));
+    // The fade into the first loading screen then finds its pictures made and its code built.
+    run(after(kSplashSeconds * 3 / 4, [] { renderer().prepareFade(); }));
     return true;
 }
 

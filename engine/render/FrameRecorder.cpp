@@ -1,5 +1,6 @@
 #include "engine/render/FrameRecorder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
 
@@ -78,6 +79,12 @@ void CommandList::add(Command command, const PassState& state, const RenderTarge
 
 void CommandList::dropMaterials() {
     for (Command& command : commands) command.material = {};
+}
+
+bool CommandList::anyClips(std::size_t count) const {
+    const auto first = commands.begin();
+    return std::any_of(first, first + static_cast<long>(std::min(count, commands.size())),
+                       [](const Command& command) { return command.clips(); });
 }
 
 CommandList CommandList::takeLast() {

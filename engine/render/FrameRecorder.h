@@ -53,6 +53,8 @@ struct Command {
 
     /// The pixels whose colour it may set: a stencil's clear sets none.
     Rect damageBox() const { return kind == Kind::ClearStencil ? Rect{} : box; }
+    /// Whether it clips or is clipped: drawn, it needs a stencil.
+    bool clips() const { return kind == Kind::ClearStencil || state.stencilBits || state.shapeBit; }
 };
 
 /// A frame's commands, in the order they are drawn.
@@ -69,6 +71,9 @@ struct CommandList {
     void add(Command command, const PassState& state, const RenderTarget& target,
              const ShaderProgram& program, std::span<const Vertex> vertices = {},
              std::span<const std::uint16_t> indices = {});
+    /// Whether any of the first `count` commands clips.
+    bool anyClips(std::size_t count) const;
+    bool anyClips() const { return anyClips(commands.size()); }
     /// Lets the materials go: what stays is for comparing with the next frame.
     void dropMaterials();
     /// The last command, in a list of its own.

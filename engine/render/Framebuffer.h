@@ -14,8 +14,14 @@ public:
 
     Texture* getTexture() const { return texture_; }
     RenderTarget getTarget() const;
+    bool hasStencil() const { return stencil_ != 0; }
+    /// Gives it a stencil buffer, if it has none; what the stencil holds at first is undefined.
+    void addStencil();
 
 private:
+    /// Inside a pass into it.
+    void attachStencil();
+
     Ref<Texture> texture_;
     unsigned id_ = 0;
     unsigned stencil_ = 0;

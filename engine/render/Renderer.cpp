@@ -64,6 +64,21 @@ void Renderer::warmUp(const Drawing& drawing) {
     drawPass(warmTarget_->getTarget(), drawing, false);
 }
 
+void Renderer::prepareFade() {
+    if (!warmTarget_ || batcher_.isDrawing() || drawsWhole_) return;
+    screen_.prepareFade();
+    warmUp([&] {
+        drawQuad({}, makeQuad({}, {{}, {1, 1}}, {}, premultiplied(kWhite, 0.5f)));
+        if (Batcher::copiesFramebuffers()) {
+            // The window's pixel, as a fade's first frame copies the window into a picture
+            // stored as the window is.
+            RenderTarget target = warmTarget_->getTarget();
+            target.upsideDown = Batcher::drawsUpsideDown();
+            batcher_.copyWindow({{1, 1}, {{}, {1, 1}}}, target);
+        }
+    });
+}
+
 void Renderer::drawPass(const RenderTarget& target, const Drawing& drawing, bool waitsForLast) {
     batcher_.push(target, waitsForLast);
     if (!records()) batcher_.apply();
@@ -142,7 +157,7 @@ bool Renderer::drawChanges(const RenderTarget& screen, const RenderTarget& pictu
     if (screen.keepsPixels && wasUnderVeil) {
         // The window still shows the veil over what the veil's picture holds.
         if (!damage.empty()) {
-            drawInto(screen_.getKeptTarget(screen),
+            drawInto(screen_.getKeptTarget(screen, recorded.anyClips()),
                      [&] { batcher_.replay(recorded, damage, -screen.viewport.origin); });
         }
         drawInto(screen, [&] {
@@ -183,6 +198,9 @@ bool Renderer::drawUnderVeil(const RenderTarget& screen, const RenderTarget& pic
     const bool underOnWindow =
         damage == std::vector{whole} || (screen.keepsPixels && !wasUnderVeil);
     if (underOnWindow && !Batcher::copiesFramebuffers()) return false;
+    // Under a veil nothing stays still: its picture can hold what the veil lies over, or what the
+    // fade draws ahead.
+    screen_.giveBack(still_.release());
 
     CommandList veilOnly = recorded.takeLast();
     const Vec2 onScreen = screen.keepsPixels ? Vec2{} : screen.viewport.origin;
@@ -195,7 +213,7 @@ bool Renderer::drawUnderVeil(const RenderTarget& screen, const RenderTarget& pic
     } else {
         const Vec2 intoKept = screen.keepsPixels ? -screen.viewport.origin : Vec2{};
         if (!damage.empty()) {
-            drawInto(screen_.getKeptTarget(screen),
+            drawInto(screen_.getKeptTarget(screen, recorded.anyClips()),
                      [&] { batcher_.replay(recorded, damage, intoKept); });
         }
         drawInto(screen, [&] {
@@ -206,7 +224,6 @@ bool Renderer::drawUnderVeil(const RenderTarget& screen, const RenderTarget& pic
         });
     }
     recorded.putBackLast(std::move(veilOnly));
-    still_.drop();
     // The veil changes every pixel.
     batcher_.countChanged({&whole, 1});
     screen_.drewUnderVeil(underCount);
@@ -323,7 +340,7 @@ void Renderer::drawAheadPicture(const RenderTarget& screen) {
     }
     if (!rects.empty()) {
         const Vec2 intoPicture = screen.keepsPixels ? -screen.viewport.origin : Vec2{};
-        drawInto(screen_.getAheadTarget(screen),
+        drawInto(screen_.getAheadTarget(screen, recorded.anyClips()),
                  [&] { batcher_.replay(recorded, rects, intoPicture); });
     }
     ahead.rows = rows;

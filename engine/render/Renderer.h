@@ -45,6 +45,12 @@ public:
     /// goes into a picture of a pixel of the renderer's own, without waiting for what the card
     /// is still drawing. What is drawn there is never shown.
     void warmUp(const Drawing& drawing);
+    /// Outside `drawInto`, when a fade is to start soon: makes the pictures that its first frame
+    /// would make (what lies under its veil, on a window that keeps its pixels, and what it draws
+    /// ahead) and has the software renderer build its code for the veil and for copying the
+    /// window. At 1080x1920 each picture had taken 3 to 13 ms of that frame, and the code 25 ms
+    /// the first time. If no fade starts within a few seconds, the pictures go.
+    void prepareFade();
     /// Draws a frame on the screen, which is the window's framebuffer, and shows it there between
     /// black bars. The picture is the same as `drawInto` would give, but only what has changed
     /// since the last frame is rasterised again.

@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Framebuffer.h"
@@ -31,6 +33,7 @@ void ScreenCache::clear() {
     kept_.reset();
     ahead_.reset();
     reference_.reset();
+    spares_.clear();
     shown_.clear();
     holds_ = Holds::Unknown;
     current_ = false;
@@ -60,7 +63,36 @@ void ScreenCache::endFrame(CommandList& recorded, bool recordedAll) {
     std::swap(shown_, recorded);
     recorded.clear();
     shown_.dropMaterials();
+    std::erase_if(spares_, [](Spare& spare) { return spare.framesLeft-- == 0; });
     checkInvariants();
+}
+
+void ScreenCache::prepareFade() {
+    if (viewport_.isEmpty()) return;
+    // What lies under the veil is kept in a picture of its own only on a window that keeps its
+    // pixels; each fade draws its incoming scene ahead into one.
+    const std::size_t wanted = keepsPixels_ && !kept_ ? 2 : 1;
+    for (Spare& spare : spares_) spare.framesLeft = std::max(spare.framesLeft, kPreparedFrames);
+    while (spares_.size() < wanted) {
+        spares_.push_back({makePicture(viewport_.size), kPreparedFrames});
+    }
+}
+
+void ScreenCache::giveBack(std::unique_ptr<Framebuffer> picture) {
+    if (!picture || viewport_.isEmpty()) return;
+    const Size& size = picture->getTexture()->getSize();
+    if (std::lround(size.width) != std::lround(viewport_.size.width) ||
+        std::lround(size.height) != std::lround(viewport_.size.height)) {
+        return;
+    }
+    spares_.push_back({std::move(picture), 0});
+}
+
+std::unique_ptr<Framebuffer> ScreenCache::takePicture() {
+    if (spares_.empty()) return makePicture(viewport_.size, false);
+    std::unique_ptr<Framebuffer> picture = std::move(spares_.back().picture);
+    spares_.pop_back();
+    return picture;
 }
 
 RenderTarget ScreenCache::targetOf(const Framebuffer& picture, const RenderTarget& screen) {
@@ -75,8 +107,9 @@ RenderTarget ScreenCache::getPictureTarget(const RenderTarget& screen) const {
     return keepsPixels_ ? screen : targetOf(*kept_, screen);
 }
 
-RenderTarget ScreenCache::getKeptTarget(const RenderTarget& screen) {
-    if (!kept_) kept_ = makePicture(viewport_.size);
+RenderTarget ScreenCache::getKeptTarget(const RenderTarget& screen, bool withStencil) {
+    if (!kept_) kept_ = takePicture();
+    if (withStencil) kept_->addStencil();
     return targetOf(*kept_, screen);
 }
 
@@ -95,11 +128,16 @@ Texture* ScreenCache::getReferenceTexture() const {
 
 ScreenCache::Ahead& ScreenCache::getAhead() {
     Ahead& ahead = ahead_ ? *ahead_ : ahead_.emplace();
-    if (!ahead.picture) ahead.picture = makePicture(viewport_.size);
+    if (!ahead.picture) {
+        ahead.picture = takePicture();
+        // The fade has made all that it makes: what is left for it goes at the frame's end.
+        for (Spare& spare : spares_) spare.framesLeft = 0;
+    }
     return ahead;
 }
 
-RenderTarget ScreenCache::getAheadTarget(const RenderTarget& screen) const {
+RenderTarget ScreenCache::getAheadTarget(const RenderTarget& screen, bool withStencil) {
+    if (withStencil) ahead_->picture->addStencil();
     return targetOf(*ahead_->picture, screen);
 }
 
@@ -114,6 +152,8 @@ void ScreenCache::takeAhead() {
     // Whatever the window shows now, each frame of the fade's second half shows the kept picture
     // with the veil over it.
     kept_ = std::move(ahead.picture);
+    // On a window that doesn't keep its pixels, every frame is drawn into it.
+    if (!keepsPixels_) kept_->addStencil();
     shown_ = std::move(ahead.shown);
     underCount_ = shown_.commands.size();
     holds_ = Holds::UnderVeil;
@@ -134,11 +174,13 @@ std::unique_ptr<Framebuffer> ScreenCache::makePicture(const Size& size, bool wit
 
 void ScreenCache::checkInvariants() const {
     if (viewport_.isEmpty()) return;
-    assert(keepsPixels_ || kept_);
+    assert(keepsPixels_ || (kept_ && kept_->hasStencil()));
     assert(!keepsPixels_ || !kept_ || holds_ == Holds::UnderVeil);
     assert(holds_ != Holds::UnderVeil || (kept_ && underCount_ <= shown_.commands.size()));
     assert(holds_ != Holds::Unknown || !current_);
     assert(!ahead_ || (ahead_->picture && ahead_->rows <= whole_.size.height));
+    assert(
+        std::ranges::all_of(spares_, [](const Spare& spare) { return spare.picture != nullptr; }));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/FrameRecorder.h"
 
@@ -84,24 +85,47 @@ public:
 
     /// Where the screen's frame is drawn: the window that keeps its pixels, or the kept picture.
     RenderTarget getPictureTarget(const RenderTarget& screen) const;
-    /// The kept picture, made if there is none, as a target that draws like the screen.
-    RenderTarget getKeptTarget(const RenderTarget& screen);
+    /// The kept picture, made if there is none, as a target that draws like the screen; with a
+    /// stencil if asked, or on a window that doesn't keep its pixels.
+    RenderTarget getKeptTarget(const RenderTarget& screen, bool withStencil = false);
     Texture* getKeptTexture() const;
     /// Where a frame drawn whole is drawn, a picture of its own, made if there is none: the kept
     /// picture and what it is known to hold stay as they were.
     RenderTarget getReferenceTarget(const RenderTarget& screen);
     Texture* getReferenceTexture() const;
 
+    /// A fade is to start soon: makes now the pictures that its first frame would make, with
+    /// stencils, which wait for it for at most `kPreparedFrames` frames.
+    void prepareFade();
+    /// A picture of the viewport's size that the frame no longer needs, for a picture that the
+    /// frame makes after it; it goes at the frame's end.
+    void giveBack(std::unique_ptr<Framebuffer> picture);
+
     bool hasAhead() const { return ahead_.has_value(); }
-    /// The picture drawn ahead, made if there is none, and a target that draws into it.
+    /// The picture drawn ahead, made if there is none, and a target that draws into it, with a
+    /// stencil if asked.
     Ahead& getAhead();
-    RenderTarget getAheadTarget(const RenderTarget& screen) const;
+    RenderTarget getAheadTarget(const RenderTarget& screen, bool withStencil);
     void dropAhead();
     /// Makes the picture drawn ahead, if it is whole, the kept picture of the last frame, with
     /// the veil over it.
     void takeAhead();
 
+    /// How long pictures made for a fade wait for it: the loading screen makes them at most a
+    /// couple of seconds before it is left.
+    static constexpr int kPreparedFrames = 180;
+
 private:
+    /// A picture made before it was needed, or given back.
+    struct Spare {
+        std::unique_ptr<Framebuffer> picture;
+        /// The frames after this one that it waits for.
+        int framesLeft = 0;
+    };
+
+    /// A spare if there is one, or a new picture with no stencil. A spare holds what it held: it
+    /// is taken only for pictures that are drawn all over before any of them is shown.
+    std::unique_ptr<Framebuffer> takePicture();
     void checkInvariants() const;
 
     /// Where the screen was last drawn, in the window's pixels, and whether it keeps its pixels.
@@ -115,6 +139,7 @@ private:
     CommandList shown_;
     std::optional<Ahead> ahead_;
     std::unique_ptr<Framebuffer> reference_;
+    std::vector<Spare> spares_;
 };
 
 }  // namespace engine

@@ -18,16 +18,6 @@ constexpr int kFramesStill = 2;
 /// same for this many frames.
 constexpr int kFramesQuiet = 8;
 
-bool clips(const Command& command) {
-    return command.kind == Command::Kind::ClearStencil || command.state.stencilBits ||
-           command.state.shapeBit;
-}
-
-bool anyClips(const CommandList& list, std::size_t count) {
-    const auto first = list.commands.begin();
-    return std::any_of(first, first + static_cast<long>(count), clips);
-}
-
 /// Whether the frame starts by clearing all of `whole` to an opaque colour, so that its first
 /// commands drawn anywhere set the same pixels whatever was there.
 bool startsOpaque(const CommandList& recorded, const Rect& whole) {
@@ -116,8 +106,8 @@ bool StillLayers::carryOver(const CommandList& shown, const CommandList& recorde
     for (std::size_t seen = 0; count < frameCount && seen < kept; ++count) {
         seen += !diff.added[count];
     }
-    if (kept == 0 || clips(recorded.commands[count - 1]) ||
-        anyClips(recorded, count) != hasStencil_) {
+    if (kept == 0 || recorded.commands[count - 1].clips() ||
+        recorded.anyClips(count) != hasStencil_) {
         return false;
     }
     for (std::size_t index = 0; index < count_; ++index) {
@@ -136,14 +126,14 @@ std::size_t StillLayers::wanted(const CommandList& recorded, const Rect& whole) 
     if (stillFrames_ < kFramesStill || !startsOpaque(recorded, whole)) return 0;
     // Back to where no clip is open.
     std::size_t count = std::min(still_, recorded.commands.size());
-    while (count > 0 && clips(recorded.commands[count - 1])) --count;
+    while (count > 0 && recorded.commands[count - 1].clips()) --count;
     // A clear alone is not worth a picture.
     return count > std::max<std::size_t>(count_, 1) ? count : 0;
 }
 
 void StillLayers::remake(std::size_t count, const CommandList& recorded, const RenderTarget& screen,
                          const Rect& whole) {
-    const bool needsStencil = anyClips(recorded, count);
+    const bool needsStencil = recorded.anyClips(count);
     if (!picture_ || needsStencil != hasStencil_) {
         // The old picture goes first, so that the two are never held at once.
         picture_.reset();
@@ -187,7 +177,7 @@ void StillLayers::holdOver(const CommandList& shown, const CommandList& recorded
         const Rect box = command.damageBox();
         const std::size_t was = match[index];
         const bool keeps = was < shownCount && command.kind == Command::Kind::Draw &&
-                           !clips(command) &&
+                           !command.clips() &&
                            std::ranges::none_of(
                                drawnOver, [&](const Rect& under) { return overlaps(under, box); });
         if (keeps) {
@@ -298,6 +288,12 @@ Texture* StillLayers::getTexture() const {
     return picture_->getTexture();
 }
 
+std::unique_ptr<Framebuffer> StillLayers::release() {
+    std::unique_ptr<Framebuffer> picture = std::move(picture_);
+    drop();
+    return picture;
+}
+
 void StillLayers::drop() {
     picture_.reset();
     count_ = 0;
@@ -316,7 +312,7 @@ void StillLayers::checkHeldOver([[maybe_unused]] const CommandList& recorded) co
     for (std::size_t index = count_; index < held_.size(); ++index) {
         const Command& command = recorded.commands[index];
         if (!held_[index]) continue;
-        assert(command.kind == Command::Kind::Draw && !clips(command));
+        assert(command.kind == Command::Kind::Draw && !command.clips());
         for (std::size_t under = count_; under < index; ++under) {
             assert(held_[under] || !overlaps(recorded.commands[under].damageBox(), command.box));
         }
@@ -326,8 +322,8 @@ void StillLayers::checkHeldOver([[maybe_unused]] const CommandList& recorded) co
 
 void StillLayers::checkInvariants([[maybe_unused]] const CommandList& recorded) const {
     assert(count_ <= recorded.commands.size());
-    assert(!count_ || (picture_ && !clips(recorded.commands[count_ - 1])));
-    assert(!count_ || anyClips(recorded, count_) == hasStencil_);
+    assert(!count_ || (picture_ && !recorded.commands[count_ - 1].clips()));
+    assert(!count_ || recorded.anyClips(count_) == hasStencil_);
     assert(!picture_ || drawn_.size() == static_cast<std::size_t>(columns_ * rows_));
 }
 

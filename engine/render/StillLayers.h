@@ -80,6 +80,8 @@ public:
     Texture* getTexture() const;
     /// The frame is drawn otherwise: the picture no longer holds what lies under it.
     void drop();
+    /// Drops it, and hands over its picture, if there is one, for another use.
+    std::unique_ptr<Framebuffer> release();
 
 private:
     /// Goes on holding the frame's commands that stand for those the picture holds, those of the

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/Batcher.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Image.h"
@@ -370,3 +372,55 @@ TEST_F(StillLayersTest, HoldWhatStaysStillOverWhatChangesWhereNothingChangesUnde
 }
 
 }  // namespace
+
+TEST_F(StillLayersTest, AFadeOverThemShowsWhatItWouldHaveWhetherItsPicturesWereMadeAheadOrNot) {
+    const Rect whole = viewport();
+    // The outgoing scene has still layers under a square that moves; the incoming one clips to a
+    // shape, for which the picture that it is drawn ahead into needs a stencil.
+    const auto outgoing = [this](int step) {
+        stillLayers()();
+        square({100 + 10 * static_cast<float>(step % 6), 300, 50, 50}, {120, 0, 0, 160});
+    };
+    const auto incoming = [whole] {
+        square(whole, {20, 40, 60, 255});
+        const Rgba white = premultiplied(kWhite, 1);
+        const std::array<Vertex, 3> triangle{
+            {{{200, 200}, {}, white}, {{350, 200}, {}, white}, {{200, 350}, {}, white}}};
+        const std::array<std::uint16_t, 3> corners{0, 1, 2};
+        renderer().clipToShape([&] { renderer().drawTriangles({}, triangle, corners); }, 0, false,
+                               [whole] { square(whole, kGreen); });
+    };
+    constexpr int kFadeFrames = 8;
+    for (const bool keepsPixels : {false, true}) {
+        for (const bool prepared : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (prepared ? "made ahead" : "made as the fade starts")
+                         << (keepsPixels ? " on a window that keeps its pixels" : ""));
+            renderer().forgetScreen();
+            // Long enough for the still layers to be kept in a picture of their own.
+            for (int step = 0; step < 12; ++step) shoot([&] { outgoing(step); }, keepsPixels);
+            if (prepared) renderer().prepareFade();
+            for (int frame = 1; frame <= 2 * kFadeFrames; ++frame) {
+                SCOPED_TRACE(testing::Message() << "frame " << frame);
+                const float share = static_cast<float>(frame) / kFadeFrames;
+                const float veil = share <= 1 ? share : 2 - share;
+                drawnAsIfWhole(
+                    [&] {
+                        // Drawn ahead whole two frames before the middle, as a fade draws it.
+                        if (share < 1) {
+                            renderer().drawAhead(static_cast<float>(frame) / (kFadeFrames - 2),
+                                                 incoming);
+                        }
+                        if (share < 1) {
+                            outgoing(12 + frame);
+                        } else {
+                            incoming();
+                        }
+                        renderer().drawVeil({},
+                                            makeQuad({}, whole, {}, premultiplied(kWhite, veil)));
+                    },
+                    keepsPixels);
+            }
+        }
+    }
+}
