@@ -29,3 +29,7 @@ void LoadingScene::onEnterFinished() {
     textures().dropUnused();
     SceneController::getInstance()->prepareNextScene();
 }
+
+void LoadingScene::onExit() {
+    SceneController::getInstance()->loadingSceneLeft(*this);
+}

@@ -22,6 +22,7 @@ public:
 
 protected:
     void onEnterFinished() override;
+    void onExit() override;
 
 private:
     int requested_ = 0;

@@ -13,13 +13,14 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTimerKey = "controller";
-constexpr const char* kPicturesKey = "pictures ahead";
+constexpr const char* kAheadKey = "ahead";
 constexpr float kCheckSeconds = 0.25f;
 /// What the pictures made ahead in one step may hold, so that the loading screen's step stays
-/// short. The wait that follows the fade into it may be no more than a dozen steps, which make
-/// 48 MB of them, all that the make-up station loads even at 1080x1920: what is left is made as
-/// the station is built, in the frame that also starts its fade.
-constexpr std::size_t kPictureBytesPerStep = 4 << 20;
+/// short. The wait that follows the fade into it may be no more than 13 steps: one names the
+/// pictures, ten make 50 MB of them, more than the make-up station loads even at 1080x1920, and the
+/// next builds the station. Where they are not all made in time, the station is built, and what is
+/// left made, in the frame that also starts its fade.
+constexpr std::size_t kPictureBytesPerStep = 5 << 20;
 constexpr float kWhiteFadeSeconds = 0.5f;
 
 bool isLoadingSceneRunning() {
@@ -70,7 +71,8 @@ void SceneController::replaceScene(Scene* scene) {
 }
 
 void SceneController::startWaiting() {
-    scheduler().unschedule(this, kPicturesKey);
+    scheduler().unschedule(this, kAheadKey);
+    dropBuiltScene();
     minimumReached_ = false;
     setAdClose(false);
     startTime_ = timeOfDay();
@@ -79,19 +81,45 @@ void SceneController::startWaiting() {
     finished_ = false;
 }
 
-void SceneController::prepareNextScene() {
-    if (!nextPictures_) return;
-    scheduler().schedule(this, kPicturesKey, 0, [this](float) {
-        if (const auto prepare = std::exchange(nextPictures_, {})) {
-            prepare();
-        } else {
-            makeNextPictures();
-        }
-    });
+void SceneController::setNextScene(SceneFactory factory) {
+    dropBuiltScene();
+    nextScene_ = std::move(factory);
 }
 
-void SceneController::makeNextPictures() {
-    if (!textures().makePrepared(kPictureBytesPerStep)) scheduler().unschedule(this, kPicturesKey);
+void SceneController::prepareNextScene() {
+    if (!nextPictures_) return;
+    picturesMade_ = false;
+    scheduler().schedule(this, kAheadKey, 0, [this](float) { workAhead(); });
+}
+
+void SceneController::workAhead() {
+    if (const auto prepare = std::exchange(nextPictures_, {})) {
+        prepare();
+    } else if (!picturesMade_) {
+        picturesMade_ = !textures().makePrepared(kPictureBytesPerStep);
+    } else {
+        scheduler().unschedule(this, kAheadKey);
+        Built built{.behind = director().getRunningScene()};
+        built.sounds =
+            TQAudioUtil::getInstance()->keepSoundsOf([&] { built.scene = getNextScene(); });
+        built_ = std::move(built);
+    }
+}
+
+void SceneController::loadingSceneLeft(const Scene& loading) {
+    if (built_ && built_->behind == &loading) dropBuiltScene();
+}
+
+void SceneController::dropBuiltScene() {
+    const Ref<Scene> built = built_ ? std::exchange(built_, std::nullopt)->scene : nullptr;
+    if (!built) return;
+    // Its actions and timers have waited for an entry that never comes: they go now, whatever else
+    // holds one of its nodes, and the scene at the end of the step, as a node that is removed.
+    if (const auto* fade = dynamic_cast<FadeTransition*>(built.get())) {
+        fade->getIncoming()->cleanup();
+    }
+    built->cleanup();
+    keepForThisStep(built);
 }
 
 Scene* SceneController::getNextScene() {
@@ -119,15 +147,23 @@ void SceneController::checkGotoNext() {
 bool SceneController::gotoNextScene() {
     if (director().isInTransition()) return false;
     // What is not made yet is made as the destination asks for it.
-    scheduler().unschedule(this, kPicturesKey);
+    scheduler().unschedule(this, kAheadKey);
     nextPictures_ = {};
     exitLoading();
     if (!isLoadingSceneRunning()) {
         logLine("当前场景不是LoadingScene类,直接调用popScene弹出");
+        dropBuiltScene();
         director().popScene();
         return true;
     }
-    if (Scene* next = getNextScene()) {
+    Ref<Scene> next;
+    if (const auto built = std::exchange(built_, std::nullopt)) {
+        for (const auto& sound : built->sounds) sound();
+        next = built->scene;
+    } else {
+        next = getNextScene();
+    }
+    if (next) {
         director().replaceScene(next);
     } else {
         director().popScene();

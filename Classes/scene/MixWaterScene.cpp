@@ -105,7 +105,9 @@ bool MixWaterScene::init() {
     setBackground(kBackground);
     initUI();
     initTool();
-    initTargetBottle();
+    for (int shelf = 1; shelf <= kShelves; ++shelf) {
+        targetPictures_.push_back(findImage(targetName(shelf)));
+    }
     initParticle();
     TQAudioUtil::getInstance()->playVoice("sound/model/hair/hair_leadinline.mp3",
                                           Voice::Instruction);
@@ -113,6 +115,9 @@ bool MixWaterScene::init() {
 }
 
 void MixWaterScene::onEnter() {
+    // The bottles are drawn from the clock as the game comes in, not as it is built, which may be
+    // a while before, behind the loading screen.
+    if (targets_.empty()) initTargetBottle();
     MixLayer::onEnter();
     playSound("sound/hair decoration/mix.mp3");
 }
@@ -168,8 +173,7 @@ void MixWaterScene::initTargetBottle() {
         const int bottle = targets_.back();
         found_[bottle] = false;
 
-        ImageView* picture = findImage(targetName(shelf));
-        targetPictures_.push_back(picture);
+        ImageView* picture = targetPictures_[shelf - 1];
         if (!picture) continue;
         picture->loadTexture(getMixRootPath() + format("/%d.png", bottle));
         const float scale = picture->getScale();

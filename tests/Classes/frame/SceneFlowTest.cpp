@@ -3,7 +3,9 @@
 #include "Classes/frame/GameData.h"
 #include "Classes/frame/SceneEnterController.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Environment.h"
 #include "engine/files/FileSystem.h"
+#include "engine/render/TextureCache.h"
 #include "framework/layers/PopDialog.h"
 #include "framework/services/TQAudioUtil.h"
 #include "tests/support/GameTest.h"
@@ -72,6 +74,30 @@ TEST_F(SceneFlowTest, TheBackgroundPausesTheMusicAndEndsTheEffectsButNotAHandOve
     EXPECT_FALSE(audio().isMusicPaused());
     EXPECT_EQ(audio().countLoopingEffects(), 0);
     play("until ChooseScene");
+}
+
+TEST_F(SceneFlowTest, NoDestinationReadsTheClockOrDrawsASeedAsItIsBuilt) {
+    // It may be built a while before it comes in, behind the loading screen: what it draws from
+    // the clock must be drawn as it comes in, for it to be the same either way.
+    play("until HomeScene\n model 2");
+    int readings = 0;
+    setEnvironment({[&] { return std::chrono::microseconds(++readings); },
+                    [&] { return static_cast<std::uint32_t>(++readings); }});
+    for (const Destination destination :
+         {Destination::Home, Destination::Choose, Destination::Map, Destination::Wash,
+          Destination::Style, Destination::Dye, Destination::MixWater, Destination::Decorate,
+          Destination::MakeUp}) {
+        SCOPED_TRACE(static_cast<int>(destination));
+        readings = 0;
+        {
+            const TextureCache::Batch pictures;
+            ASSERT_NE(SceneEnterController::makeScene(destination), nullptr);
+        }
+        EXPECT_EQ(readings, 0);
+        // It goes as a scene that was never entered goes, at the end of the step.
+        drainReleasePool();
+        textures().dropUnused();
+    }
 }
 
 class RoundTripTest : public GameOnFrameTest {};
