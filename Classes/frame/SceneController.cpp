@@ -3,6 +3,7 @@
 #include "Classes/frame/LoadingScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
@@ -97,12 +98,15 @@ void SceneController::workAhead() {
         prepare();
     } else if (!picturesMade_) {
         picturesMade_ = !textures().makePrepared(kPictureBytesPerStep);
-    } else {
-        scheduler().unschedule(this, kAheadKey);
+    } else if (!built_) {
         Built built{.behind = director().getRunningScene()};
         built.sounds =
             TQAudioUtil::getInstance()->keepSoundsOf([&] { built.scene = getNextScene(); });
         built_ = std::move(built);
+    } else {
+        // The fade out of the loading screen then finds its pictures made.
+        scheduler().unschedule(this, kAheadKey);
+        renderer().prepareFade();
     }
 }
 

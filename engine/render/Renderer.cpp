@@ -66,7 +66,8 @@ void Renderer::warmUp(const Drawing& drawing) {
 
 void Renderer::prepareFade() {
     if (!warmTarget_ || batcher_.isDrawing() || drawsWhole_) return;
-    screen_.prepareFade();
+    // The still layers' picture, if there is one then, is given back as the veil comes.
+    screen_.prepareFade(still_.hasPicture());
     warmUp([&] {
         drawQuad({}, makeQuad({}, {{}, {1, 1}}, {}, premultiplied(kWhite, 0.5f)));
         if (Batcher::copiesFramebuffers()) {

@@ -67,11 +67,11 @@ void ScreenCache::endFrame(CommandList& recorded, bool recordedAll) {
     checkInvariants();
 }
 
-void ScreenCache::prepareFade() {
+void ScreenCache::prepareFade(bool givesBack) {
     if (viewport_.isEmpty()) return;
     // What lies under the veil is kept in a picture of its own only on a window that keeps its
     // pixels; each fade draws its incoming scene ahead into one.
-    const std::size_t wanted = keepsPixels_ && !kept_ ? 2 : 1;
+    const std::size_t wanted = (keepsPixels_ && !kept_ ? 2 : 1) - (givesBack ? 1 : 0);
     for (Spare& spare : spares_) spare.framesLeft = std::max(spare.framesLeft, kPreparedFrames);
     while (spares_.size() < wanted) {
         spares_.push_back({makePicture(viewport_.size), kPreparedFrames});

@@ -95,8 +95,9 @@ public:
     Texture* getReferenceTexture() const;
 
     /// A fade is to start soon: makes now the pictures that its first frame would make, with
-    /// stencils, which wait for it for at most `kPreparedFrames` frames.
-    void prepareFade();
+    /// stencils, but for one that will be given back as it starts, if `givesBack`. They wait for
+    /// it for at most `kPreparedFrames` frames.
+    void prepareFade(bool givesBack);
     /// A picture of the viewport's size that the frame no longer needs, for a picture that the
     /// frame makes after it; it goes at the frame's end.
     void giveBack(std::unique_ptr<Framebuffer> picture);

@@ -80,6 +80,7 @@ public:
     Texture* getTexture() const;
     /// The frame is drawn otherwise: the picture no longer holds what lies under it.
     void drop();
+    bool hasPicture() const { return picture_ != nullptr; }
     /// Drops it, and hands over its picture, if there is one, for another use.
     std::unique_ptr<Framebuffer> release();
 
