@@ -77,6 +77,7 @@ void FrameTimer::measure(const std::function<void()>& frame) {
     renderer().takePixelCount();
     resetPeakResident();
     const bool fadedBefore = director().isInTransition();
+    const std::uint64_t scenesBefore = Scene::getBuiltCount();
     const double milliseconds = millisecondsOf(frame);
     const PixelCount pixels = renderer().takePixelCount();
     const bool builds = destination() && destination() != scene_;
@@ -89,7 +90,9 @@ void FrameTimer::measure(const std::function<void()>& frame) {
     } else {
         frameMs_.push_back(milliseconds);
     }
-    if (builds || fadedBefore || director().isInTransition()) {
+    // The loading screen builds the scene to come while it waits.
+    const bool buildsAhead = Scene::getBuiltCount() != scenesBefore;
+    if (builds || buildsAhead || fadedBefore || director().isInTransition()) {
         changeMs_ = std::max(changeMs_, milliseconds);
     }
     peakMb_ = std::max(peakMb_, peakResidentMegabytes() - yardstickMb_);

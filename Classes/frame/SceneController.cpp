@@ -89,24 +89,27 @@ void SceneController::setNextScene(SceneFactory factory) {
 
 void SceneController::prepareNextScene() {
     if (!nextPictures_) return;
-    picturesMade_ = false;
+    ahead_ = Ahead::MakePictures;
     scheduler().schedule(this, kAheadKey, 0, [this](float) { workAhead(); });
 }
 
 void SceneController::workAhead() {
     if (const auto prepare = std::exchange(nextPictures_, {})) {
         prepare();
-    } else if (!picturesMade_) {
-        picturesMade_ = !textures().makePrepared(kPictureBytesPerStep);
-    } else if (!built_) {
+        ahead_ = Ahead::MakePictures;
+    } else if (ahead_ == Ahead::MakePictures) {
+        if (!textures().makePrepared(kPictureBytesPerStep)) ahead_ = Ahead::Build;
+    } else if (ahead_ == Ahead::Build) {
         Built built{.behind = director().getRunningScene()};
         built.sounds =
             TQAudioUtil::getInstance()->keepSoundsOf([&] { built.scene = getNextScene(); });
         built_ = std::move(built);
+        ahead_ = Ahead::PrepareFade;
     } else {
-        // The fade out of the loading screen then finds its pictures made.
         scheduler().unschedule(this, kAheadKey);
-        renderer().prepareFade();
+        // The fade out of the loading screen then finds its pictures made. A destination that
+        // replaced the one built is built as the loading screen is left.
+        if (built_) renderer().prepareFade();
     }
 }
 

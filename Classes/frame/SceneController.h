@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -74,7 +75,9 @@ private:
     float minTime_ = 2;
     SceneFactory nextScene_;
     std::function<void()> nextPictures_;
-    bool picturesMade_ = false;
+    /// What the next step of the work ahead does, once the pictures are named.
+    enum class Ahead : std::uint8_t { MakePictures, Build, PrepareFade };
+    Ahead ahead_ = Ahead::MakePictures;
     /// What the factory made while the loading screen waited: the destination, null when it made
     /// none, and the sounds that it asked for as it was built, which are heard as it is handed
     /// over.

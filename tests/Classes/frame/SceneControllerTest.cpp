@@ -177,6 +177,17 @@ TEST_F(BuildingAheadTest, TheStepThatLeavesTheLoadingScreenStartsTheFadeAsWhenIt
     EXPECT_GT(trace.ticks, 0);
 }
 
+TEST_F(BuildingAheadTest, ADestinationThatReplacesOneBuiltAheadIsBuiltAsTheLoadingScreenIsLeft) {
+    buildAhead();
+    int replacements = 0;
+    controller->setNextScene([&] {
+        ++replacements;
+        return Scene::create();
+    });
+    for (int waited = 0; waited < 10 && controller->isInloading(); ++waited) step();
+    EXPECT_EQ(replacements, 0) << "the work ahead was done";
+}
+
 /// Each way that a destination built ahead may be let go of before the loading screen is left.
 struct LettingGo {
     const char* name;
