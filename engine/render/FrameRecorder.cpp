@@ -182,14 +182,17 @@ Occlusion placeCommands(CommandList& list, std::span<const Rect> rects, const Tr
         // hides anything. A stencil's clear and shape may be left out too where something later
         // hides them: nothing of their clip shows there, and a later clip clears again.
         if (command->state.stencilBits || command->state.shapeBit) continue;
+        // The whole pixels that the scissor box lets through, as GL rounds it: a clip's edge can
+        // fall on a row's centres, and what is hidden is then copied or drawn over exactly that.
+        const Rect scissor = roundedToNearest(command->state.scissor);
         std::vector<Rect> sets;
         if (command->kind == Command::Kind::Clear) {
-            sets = {command->state.scissor};
+            sets = {scissor};
         } else if (command->kind == Command::Kind::Draw) {
             sets = hiddenBy(command->material, list.verticesOf(*command), toPixels);
         }
         for (const Rect& area : sets) {
-            const Rect drawn = area.intersection(command->state.scissor);
+            const Rect drawn = area.intersection(scissor);
             for (const Rect& rect : command->drawnIn) hidden.add(drawn.intersection(rect));
         }
     }

@@ -336,6 +336,27 @@ TEST_F(StillLayersTest, AreCopiedOnlyWhereWhatLiesOverThemReachedBefore) {
     }
 }
 
+TEST_F(StillLayersTest, AreCopiedUpToTheRowThatAClipsEdgeLeavesOut) {
+    // What moves under an opaque bar is hidden where the bar is: from the row above the clip's
+    // lower edge, which lies on a row's centres, as the scissor box rounds it. The still layers
+    // are copied up to there, the row on the edge among them.
+    for (const bool keepsPixels : {false, true}) {
+        SCOPED_TRACE(keepsPixels ? "on a window that keeps its pixels" : "into a kept picture");
+        renderer().forgetScreen();
+        for (int frame = 0; frame < 8; ++frame) {
+            const float left = 100.0f + 7 * static_cast<float>(frame);
+            drawnAsIfWhole(
+                [&] {
+                    stillLayers()();
+                    square({left, 90, 30, 20}, kRed);
+                    renderer().clipToRect({0, 100.5f, 640, 200},
+                                          [&] { square(viewport(), kBlue); });
+                },
+                keepsPixels);
+        }
+    }
+}
+
 TEST_F(StillLayersTest, HoldWhatStaysStillOverWhatChangesWhereNothingChangesUnderIt) {
     const double area = areaOf(viewport());
     for (const bool keepsPixels : {false, true}) {
